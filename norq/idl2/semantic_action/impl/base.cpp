@@ -1,0 +1,58 @@
+#include "norq/idl2/semantic_action/impl/base.hpp"
+
+namespace NORQ::IDL2::SemanticAction::Impl {
+namespace {
+
+bool is_held_by_value(SemanticGraph::Scope* type) {
+  return dynamic_cast<SemanticGraph::Struct*>(type) || dynamic_cast<SemanticGraph::Union*>(type) ||
+         dynamic_cast<SemanticGraph::Exception*>(type);
+}
+
+}  // namespace
+
+SemanticGraph::Type* Base::resolve_member_type(std::string_view construct,
+                                               const IdentifierPtr& id) const {
+  return resolve<SemanticGraph::Type>(
+      type_reference(construct, "using non-type as an member type is illegal"), id,
+      [&](SemanticGraph::Type& type) {
+        SemanticGraph::Scope* held = type.as_scope();
+        if (is_held_by_value(held) && !context_.containment().link(scope(), *held)) {
+          throw NotComplete(type);
+        }
+      });
+}
+
+Base::Earlier Base::lookup(std::string_view construct, const SimpleIdentifierPtr& id,
+                           SameKind same_kind) const {
+  const auto refuse = [&](const SemanticGraph::SimpleName& name) {
+    report(construct, "error: redeclaration of name " + name.str());
+    return Earlier{.taken = true};
+  };
+
+  // Opening a module asks no questions, so a name that it took from a type comes to light here.
+  if (scope().index().name_is_contested()) {
+    return refuse(scope().name());
+  }
+
+  const SemanticGraph::SimpleName name(id->lexeme());
+  const auto found = scope().find(name);
+  if (found.empty()) {
+    return {};
+  }
+  SemanticGraph::Names& edge = *found.front();
+  const bool is_typedef = dynamic_cast<SemanticGraph::Aliases*>(&edge) != nullptr;
+  if (found.size() > 1 || is_typedef || !same_kind || !same_kind(edge.named())) {
+    return refuse(name);
+  }
+  return {.node = &edge.named()};
+}
+
+SemanticGraph::Nameable& Base::resolve_unique(const IdentifierPtr& id) const {
+  const auto found = Impl::resolve(scope(), SemanticGraph::Name(id->lexeme()));
+  if (found.size() > 1) {
+    throw NotUnique();
+  }
+  return found.front()->named();
+}
+
+}  // namespace NORQ::IDL2::SemanticAction::Impl
