@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "norq/compiler_elements/file_set.hpp"
+
+namespace DRAVIK {
+
+// Opens and finishes everything that a run writes. A failure is reported on standard error and
+// remembered, and the run goes on with its other outputs.
+class Outputs {
+ public:
+  using Writer = std::function<void(std::ostream&)>;
+
+  explicit Outputs(NORQ::CompilerElements::FileSet sources = {}) : sources_(std::move(sources)) {}
+
+  // Writes the file whole or leaves none behind, also when `writer` throws. A source or an earlier
+  // output of this run is never touched. Returns false only if the file would not open, which is
+  // reported in the words of `open_failure`.
+  bool write_file(const std::string& name, const Writer& writer,
+                  std::string_view open_failure = "unable to open file in write mode");
+
+  void write_standard_output(const Writer& writer);
+
+  // Closes standard output if it was used, and tells whether every output was written.
+  bool finish();
+
+ private:
+  void fail(std::string_view name, std::string_view reason);
+  void fail_to_write(std::string_view name, std::error_code reason);
+
+  NORQ::CompilerElements::FileSet sources_;
+  NORQ::CompilerElements::FileSet written_;
+  enum class Use { NONE, WRITTEN, FAILED } standard_output_ = Use::NONE;
+  bool failed_ = false;
+};
+
+}  // namespace DRAVIK

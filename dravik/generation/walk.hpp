@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dravik/generation/graph.hpp"
+
+// The walks that the generators share. All of them go in the order of the text, with an
+// included source in the place of its include line.
+
+namespace DRAVIK {
+
+enum class Sources { PRINCIPAL, ALL };
+
+// Sends the declarations at file scope to `names`. Each include edge of the principal source goes
+// to `principal_includes` first.
+void walk_roots(SemanticGraph::TranslationUnit& unit, Sources sources,
+                const Traversal::Edges& names, const Traversal::Edges& principal_includes = {});
+
+// Hands `traversers` what is defined at file scope and in modules.
+void walk_modules(SemanticGraph::TranslationUnit& unit, Sources sources,
+                  const auto&... traversers) {
+  Traversal::Module module;
+  const Traversal::Defines defines(module, traversers...);
+  module.edge_traverser(defines);
+  walk_roots(unit, sources, defines);
+}
+
+// Hands `traversers` what is defined in any scope of any source. A scope that one of them takes is
+// not entered.
+void walk_scopes(SemanticGraph::TranslationUnit& unit, const Traversal::Nodes& traversers);
+
+// Hands on the component and then the home that the executors of a composition implement.
+void walk_executors(SemanticGraph::Composition& composition, const Traversal::Nodes& component,
+                    const Traversal::Nodes& home);
+
+}  // namespace DRAVIK
