@@ -1,0 +1,41 @@
+#include "dravik/descriptor/generator.hpp"
+
+#include "dravik/descriptor/document.hpp"
+#include "dravik/descriptor/repository_id.hpp"
+#include "dravik/generation/substitution.hpp"
+#include "dravik/generation/walk.hpp"
+#include "dravik/indentation/xml.hpp"
+
+namespace DRAVIK {
+
+void DescriptorGenerator::options(CL::Description& description) {
+  description.add_option({.name = "desc-file-suffix",
+                          .argument = "suffix",
+                          .description = "Use provided suffix instead of default '.ccd' when "
+                                         "constructing name of descriptor file."});
+  description.add_option({.name = "desc-file-regex",
+                          .argument = "regex",
+                          .description = "Use provided regular expression when constructing name "
+                                         "of descriptor file."});
+}
+
+void DescriptorGenerator::generate(SemanticGraph::TranslationUnit& unit) const {
+  apply_repository_declarations(unit);
+
+  Traversal::Callback<SemanticGraph::Composition> compositions([&](auto& composition) {
+    outputs_.write_file(output_name(composition), [&](std::ostream& os) {
+      const Indentation::ScopedIndenter<Indentation::XML> indenter(os);
+      Descriptor::write_document(os, composition);
+    });
+  });
+  walk_modules(unit, Sources::ALL, compositions);
+}
+
+std::string DescriptorGenerator::output_name(const SemanticGraph::Composition& composition) const {
+  const std::string name = composition.scoped_name().stripped().join("_");
+  const std::string expression = command_line_.get_value("desc-file-regex", "");
+  return expression.empty() ? name + command_line_.get_value("desc-file-suffix", ".ccd")
+                            : regex_substitute(name, expression);
+}
+
+}  // namespace DRAVIK

@@ -1,0 +1,78 @@
+#include "dravik/executor_mapping/context.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "dravik/generation/walk.hpp"
+
+namespace DRAVIK::ExecutorMapping {
+namespace {
+
+// Adds a `T` to the context and walks on from it, unless one of its executor interfaces, which are
+// named "CCM_", its name and one of `suffixes`, exists.
+template <typename T, typename Walk>
+class Collector final : public Walk {
+ public:
+  Collector(Context& context, std::initializer_list<std::string_view> suffixes)
+      : context_(context), suffixes_(suffixes) {}
+
+  void traverse(T& node) override {
+    const auto exists = [&](std::string_view suffix) {
+      return !node.enclosing_scope()->find("CCM_" + node.name() + suffix).empty();
+    };
+    if (std::ranges::none_of(suffixes_, exists) && context_.add(node)) {
+      Walk::traverse(node);
+    }
+  }
+
+ private:
+  Context& context_;
+  std::vector<std::string_view> suffixes_;
+};
+
+using ComponentCollector = Collector<SemanticGraph::Component, Traversal::Component>;
+using HomeCollector = Collector<SemanticGraph::Home, Traversal::Home>;
+using InterfaceCollector =
+    Collector<SemanticGraph::UnconstrainedInterface,
+              Traversal::InterfaceTemplate<SemanticGraph::UnconstrainedInterface>>;
+
+struct Collectors {
+  Collectors() {
+    facet.edge_traverser(facet_interface);
+    components.edge_traverser(bases, facets);
+    homes.edge_traverser(bases);
+  }
+
+  Context context;
+  ComponentCollector components{context, {"", "_Context"}};
+  HomeCollector homes{context, {"", "Explicit", "Implicit"}};
+  InterfaceCollector interfaces{context, {""}};
+
+  Traversal::PortTemplate<SemanticGraph::Provider> facet;
+  Traversal::Inherits bases{components, homes};
+  Traversal::Defines facets{facet};
+  Traversal::Belongs facet_interface{interfaces};
+};
+
+}  // namespace
+
+Context collect_for_compositions(SemanticGraph::TranslationUnit& unit) {
+  Collectors collectors;
+  Traversal::Callback<SemanticGraph::Composition> compositions([&](auto& composition) {
+    collectors.context.add(composition);
+    walk_executors(composition, collectors.components, collectors.homes);
+  });
+  walk_modules(unit, Sources::ALL, compositions);
+  return collectors.context;
+}
+
+Context collect_all(SemanticGraph::TranslationUnit& unit) {
+  Collectors collectors;
+  walk_modules(unit, Sources::PRINCIPAL, collectors.homes, collectors.components,
+               collectors.interfaces);
+  return collectors.context;
+}
+
+}  // namespace DRAVIK::ExecutorMapping

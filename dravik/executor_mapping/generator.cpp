@@ -1,0 +1,82 @@
+#include "dravik/executor_mapping/generator.hpp"
+
+#include <ostream>
+
+#include "dravik/executor_mapping/component.hpp"
+#include "dravik/executor_mapping/composition.hpp"
+#include "dravik/executor_mapping/context.hpp"
+#include "dravik/executor_mapping/forward.hpp"
+#include "dravik/executor_mapping/home.hpp"
+#include "dravik/executor_mapping/layout.hpp"
+#include "dravik/generation/generated_text.hpp"
+#include "dravik/generation/walk.hpp"
+#include "dravik/indentation/code.hpp"
+
+namespace DRAVIK {
+namespace {
+
+using namespace ExecutorMapping;
+
+void emit(std::ostream& os, SemanticGraph::TranslationUnit& unit, const Context& context) {
+  ForwardEmitter forward(context, os, unit);
+  ModuleEmitter module(context, os);
+  InterfaceEmitter interface(context, os);
+  MonolithEmitter monolith(context, os);
+  ContextEmitter component_context(context, os);
+  HomeImplicitEmitter home_implicit(context, os);
+  HomeExplicitEmitter home_explicit(context, os);
+  HomeMainEmitter home_main(context, os);
+  CompositionEmitter composition(context, os);
+
+  // Emitters of one kind of node write in this order.
+  const Traversal::Defines defines(forward, module, interface, monolith, component_context,
+                                   home_implicit, home_explicit, home_main, composition);
+  module.edge_traverser(defines);
+
+  IncludesEmitter includes(os);
+  walk_roots(unit, Sources::ALL, defines, includes);
+}
+
+}  // namespace
+
+void ExecutorMappingGenerator::options(CL::Description& description) {
+  description.add_option({.name = "lem-file-suffix",
+                          .argument = "suffix",
+                          .description = "Use provided suffix instead of default 'E' when "
+                                         "constructing name of local executor mapping file."});
+  description.add_option({.name = "lem-file-regex",
+                          .argument = "regex",
+                          .description = "Use provided regular expression when constructing name "
+                                         "of local executor mapping file."});
+  description.add_option(
+      {.name = "lem-force-all",
+       .description = "Force generation of local executor mapping for all IDL types including "
+                      "those not used (directly or inderectly) by compositions. This option is "
+                      "useful for generating a common portion of local executor mapping used by "
+                      "more than one component or composition."});
+}
+
+void ExecutorMappingGenerator::generate(SemanticGraph::TranslationUnit& unit,
+                                        const std::string& file_name) const {
+  const auto writer = [&](std::ostream& os) { write(os, unit, file_name); };
+  if (file_name.empty()) {
+    outputs_.write_standard_output(writer);
+  } else {
+    outputs_.write_file(OUTPUT_NAME.derive(command_line_, file_name), writer,
+                        "unable to open in write mode");
+  }
+}
+
+void ExecutorMappingGenerator::write(std::ostream& os, SemanticGraph::TranslationUnit& unit,
+                                     const std::string& file_name) const {
+  os << GeneratedText::FILE_BANNER;
+  const Indentation::ScopedIndenter<Indentation::IDL> indenter(os);
+
+  const bool force_all = command_line_.get_value("lem-force-all", false);
+  if (force_all && !file_name.empty()) {
+    os << "#include \"" << file_name << "\"\n";
+  }
+  emit(os, unit, force_all ? collect_all(unit) : collect_for_compositions(unit));
+}
+
+}  // namespace DRAVIK

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "dravik/command_line/command_line.hpp"
+#include "dravik/command_line/description.hpp"
+#include "dravik/generation/graph.hpp"
+#include "dravik/generation/outputs.hpp"
+#include "dravik/generation/substitution.hpp"
+
+namespace DRAVIK {
+
+// Writes the local executor mapping: the IDL interfaces that a component's author implements.
+class ExecutorMappingGenerator {
+ public:
+  static constexpr OutputName OUTPUT_NAME{"lem-file-suffix", "E.idl", "lem-file-regex"};
+
+  ExecutorMappingGenerator(const CommandLine& command_line, Outputs& outputs)
+      : command_line_(command_line), outputs_(outputs) {}
+
+  static void options(CL::Description& description);
+
+  // `file_name` is that of the input, without its directory. For standard input it is empty, and
+  // the mapping goes to standard output.
+  void generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
+
+ private:
+  void write(std::ostream& os, SemanticGraph::TranslationUnit& unit,
+             const std::string& file_name) const;
+
+  const CommandLine& command_line_;
+  Outputs& outputs_;
+};
+
+}  // namespace DRAVIK

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ostream>
+
+#include "dravik/executor_mapping/emitter.hpp"
+
+// What stands around the executor interfaces: include lines and modules.
+
+namespace DRAVIK::ExecutorMapping {
+
+class IncludesEmitter final : public Traversal::QuoteIncludes, public Traversal::BracketIncludes {
+ public:
+  explicit IncludesEmitter(std::ostream& os) : os_(os) {}
+
+  void traverse(SemanticGraph::QuoteIncludes& edge) override {
+    os_ << "#include \"" << edge.file().string() << "\"\n";
+  }
+
+  void traverse(SemanticGraph::BracketIncludes& edge) override {
+    os_ << "#include <" << edge.file().string() << ">\n";
+  }
+
+ private:
+  std::ostream& os_;
+};
+
+class ModuleEmitter final : public Emitter<SemanticGraph::Module, Traversal::Module> {
+ public:
+  using Emitter::Emitter;
+
+  void name(SemanticGraph::Module& module) override { os_ << "module " << module.name(); }
+
+ private:
+  // IDL has no empty modules, so one is written only for the sake of something inside it.
+  bool wanted(SemanticGraph::Module& module) const override {
+    bool found = false;
+    Traversal::Callback<SemanticGraph::Nameable> finder(
+        [&](auto& node) { found |= context_.contains(node); });
+    Traversal::Module walk;
+    const Traversal::Defines defines(walk, finder);
+    walk.edge_traverser(defines);
+    walk.traverse(module);
+    return found;
+  }
+};
+
+}  // namespace DRAVIK::ExecutorMapping

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+
+#include <boost/filesystem/path.hpp>
+
+#include "dravik/command_line/command_line.hpp"
+
+// What the compiler can do with a source. Both report on standard error and tell whether they
+// succeeded; a source that fails to read throws std::ios_base::failure.
+
+namespace DRAVIK {
+
+// Copies the preprocessed source to standard output.
+bool preprocess(std::istream& source);
+
+// `path` is that of the source as the user gave it, and empty for standard input. Nothing is
+// written unless the source is correct.
+bool compile(std::istream& source, const boost::filesystem::path& path,
+             const CommandLine& command_line);
+
+}  // namespace DRAVIK
