@@ -3,6 +3,10 @@
 BUILD_PACKAGES := g++ cmake ninja-build libboost-dev libboost-filesystem-dev libboost-regex-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) python3 libgtest-dev libxml2-utils \
                  omniidl omniorb-idl libomniorb4-dev
+BENCH_PACKAGES := python3 hyperfine time flatbuffers-compiler
+FUZZ_PACKAGES := $(BUILD_PACKAGES) python3 clang libclang-rt-dev
+
+FUZZ_SECONDS := 900
 
 INSTALL := @scripts/install-packages
 JOBS := $(shell getconf _NPROCESSORS_ONLN)
@@ -10,7 +14,7 @@ CXX_FILES = $(shell find utility norq dravik tests -name '*.[ch]pp' -o -name '*.
 
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1)
 
-.PHONY: release demo test sanitize refresh format check-format clean
+.PHONY: release demo test sanitize refresh bench fuzzer fuzz tidy format check-format clean
 
 release:
 	$(INSTALL) $(BUILD_PACKAGES)
@@ -30,6 +34,26 @@ test sanitize:
 refresh: release
 	$(INSTALL) $(TEST_PACKAGES)
 	python3 tests/run_cases.py --refresh build/release/bin/dravik tests/cases/*/*.case
+
+bench: release
+	$(INSTALL) $(BENCH_PACKAGES)
+	python3 bench/run.py build/release/bin/dravik
+
+# Builds the fuzzer with clang, and takes it through its seeds once.
+fuzzer:
+	$(INSTALL) $(FUZZ_PACKAGES)
+	$(call build,fuzz)
+	python3 tests/fuzz/corpus.py build/fuzz/corpus
+	cd build/fuzz && bin/fuzzer -runs=0 corpus
+
+# What it finds is left in build/fuzz.
+fuzz: fuzzer
+	cd build/fuzz && bin/fuzzer -fork=$(JOBS) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  -ignore_timeouts=0 -ignore_ooms=0 -dict=$(CURDIR)/tests/fuzz/cidl.dict corpus
+
+tidy: release
+	$(INSTALL) clang-tidy
+	run-clang-tidy -quiet -p build/release
 
 format:
 	$(INSTALL) clang-format

@@ -112,11 +112,16 @@ class Case:
         return text + (f"--- also {' '.join(sorted(written))}\n" if written else "")
 
 
-def run_file(path, compiler, refresh):
-    """Return how many cases the file holds, and how many of them failed."""
+def read_cases(path):
+    """Return the comment that the file begins with, and its cases."""
     # Each case, the last one too, ends in a blank line that is not part of it.
     comment, *texts = re.split(r"^(?==== )", path.read_bytes().decode(ENCODING) + "\n", flags=re.M)
-    cases = [Case(text) for text in texts]
+    return comment, [Case(text) for text in texts]
+
+
+def run_file(path, compiler, refresh):
+    """Return how many cases the file holds, and how many of them failed."""
+    comment, cases = read_cases(path)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         outcomes = list(zip(cases, pool.map(lambda case: case.run(compiler), cases)))
 

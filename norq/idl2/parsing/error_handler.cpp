@@ -36,7 +36,7 @@ void run(const std::vector<Thunk>& thunks) {
 
 // The guard has put the scanner back to the beginning of the declaration.
 ErrorStatus accept_up_to(const Scanner& scanner, Iterator position) {
-  const Iterator begin = std::exchange(scanner.first, position);
+  const auto begin = std::exchange(scanner.first, position);
   return {ErrorStatus::accept, position - begin};
 }
 

@@ -15,7 +15,7 @@ void collect_roots(const Container& container, Nameables& roots) {
   }
 }
 
-const Scope* root_around(const Names* edge) {
+const Nameable* root_around(const Names* edge) {
   const Scope* scope = &edge->scope();
   while (scope->enclosing_scope()) {
     scope = scope->enclosing_scope();
@@ -43,8 +43,9 @@ Nameables TranslationRegion::lookup(const ScopedName& name) const {
   // Every root sees the declarations of all regions.
   Nameables found = nodes_of(roots.front()->as_scope()->lookup(name.stripped()));
   std::erase_if(found, [&](const Nameable* node) {
-    return std::ranges::find_first_of(node->named(), roots, std::equal_to<const Nameable*>(),
-                                      root_around) == node->named().end();
+    return std::ranges::none_of(node->named(), [&](const Names* edge) {
+      return std::ranges::find(roots, root_around(edge)) != roots.end();
+    });
   });
   return found;
 }

@@ -39,12 +39,12 @@ Base::Earlier Base::lookup(std::string_view construct, const SimpleIdentifierPtr
   if (found.empty()) {
     return {};
   }
-  SemanticGraph::Names& edge = *found.front();
-  const bool is_typedef = dynamic_cast<SemanticGraph::Aliases*>(&edge) != nullptr;
-  if (found.size() > 1 || is_typedef || !same_kind || !same_kind(edge.named())) {
+  SemanticGraph::Nameable& earlier = found.front()->named();
+  const bool is_typedef = dynamic_cast<SemanticGraph::Aliases*>(found.front()) != nullptr;
+  if (found.size() > 1 || is_typedef || !same_kind || !same_kind(earlier)) {
     return refuse(name);
   }
-  return {.node = &edge.named()};
+  return {.node = &earlier};
 }
 
 SemanticGraph::Nameable& Base::resolve_unique(const IdentifierPtr& id) const {
