@@ -7,7 +7,8 @@
 
 namespace NORQ::IDL2::SemanticGraph {
 
-// The generators follow these edges. Name lookup follows the Extends edge beside each of them.
+// The generators follow these edges. What makes the names of a base visible is the Extends edge
+// beside each of them.
 class IsA : public Introspected<IsA, Edge>, public Ends<Type, Type> {
  public:
   Type& subject() const { return left(); }

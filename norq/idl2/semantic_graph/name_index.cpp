@@ -1,7 +1,7 @@
 #include "norq/idl2/semantic_graph/name_index.hpp"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "norq/idl2/semantic_graph/scope.hpp"
 
@@ -27,6 +27,18 @@ void NameIndex::enter(Names& edge) {
     members->name_is_contested_ = true;
   }
   declarations.push_back(&edge);
+  if (is_base_) {
+    inherited_->insert(edge.name().str());
+  }
+}
+
+void NameIndex::extend(NameIndex& base) {
+  bases_.push_back(&base);
+  if (!std::exchange(base.is_base_, true)) {
+    for (const auto& entry : base.entries_) {
+      inherited_->insert(entry.first);
+    }
+  }
 }
 
 std::span<Names* const> NameIndex::find(const SimpleName& name) const {
@@ -35,7 +47,7 @@ std::span<Names* const> NameIndex::find(const SimpleName& name) const {
 }
 
 Declarations NameIndex::lookup(std::span<const SimpleName> name) const {
-  if (bases_.empty() && !entry(name.front())) {
+  if (!entry(name.front()) && (bases_.empty() || !inherited_->contains(name.front().str()))) {
     return {};  // The usual answer on the way out to the scope that declares the name.
   }
 

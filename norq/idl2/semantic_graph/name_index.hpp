@@ -1,9 +1,11 @@
 #pragma once
 
 #include <forward_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "norq/idl2/semantic_graph/nameable.hpp"
@@ -17,8 +19,10 @@ using Declarations = std::vector<Names*>;
 // the roots of all sources, which keeps a lookup independent of how many there are.
 class NameIndex {
  public:
-  explicit NameIndex(const NameIndex* enclosing = nullptr)
-      : enclosing_(enclosing), depth_(enclosing ? enclosing->depth_ + 1 : 0) {}
+  // Of the file scope.
+  NameIndex() = default;
+  explicit NameIndex(const NameIndex* enclosing)
+      : enclosing_(enclosing), depth_(enclosing->depth_ + 1), inherited_(enclosing->inherited_) {}
 
   // Null, and 0, for the file scope.
   const NameIndex* enclosing() const { return enclosing_; }
@@ -31,7 +35,7 @@ class NameIndex {
   void enter(Names& edge);
   // An index inside this one that no name leads to.
   NameIndex& nest() { return nested_.emplace_front(this); }
-  void extend(const NameIndex& base) { bases_.push_back(&base); }
+  void extend(NameIndex& base);
 
   // What is declared here, leaving the bases aside.
   std::span<Names* const> find(const SimpleName& name) const;
@@ -51,12 +55,17 @@ class NameIndex {
                                           const SimpleName& name);
   static std::vector<const NameIndex*> members(const std::vector<const Entry*>& entries);
 
-  const NameIndex* enclosing_;
-  unsigned depth_;
+  const NameIndex* enclosing_ = nullptr;
+  unsigned depth_ = 0;
+  bool is_base_ = false;
   bool name_is_contested_ = false;
   std::unordered_map<std::string_view, Entry> entries_;  // The keys live in the edges.
   std::vector<const NameIndex*> bases_;
   std::forward_list<NameIndex> nested_;
+
+  // The names that any base of the unit declares. No other name is worth a search of bases.
+  using NameSet = std::unordered_set<std::string_view>;
+  std::shared_ptr<NameSet> inherited_ = std::make_shared<NameSet>();
 };
 
 }  // namespace NORQ::IDL2::SemanticGraph

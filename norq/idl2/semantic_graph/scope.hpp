@@ -39,7 +39,7 @@ class Scope : public Introspected<Scope, Nameable> {
 
   void add_edge_left(Extends& edge) {
     extends_.push_back(&edge);
-    index_->extend(edge.extendee().index());
+    index_->extend(*edge.extendee().index_);
   }
 
  private:
