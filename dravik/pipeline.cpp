@@ -19,12 +19,6 @@ namespace {
 using namespace NORQ::CompilerElements;
 using Path = boost::filesystem::path;
 
-NORQ::IDL2::TokenList read_tokens(std::istream& source) {
-  InputStreamAdapter characters(source);
-  CPP::Preprocessor preprocessor(characters);
-  return NORQ::CIDL::LexicalAnalyzer(preprocessor).read_all();
-}
-
 // "-Idir" is an option named "Idir".
 std::vector<Path> include_search_paths(const CommandLine& command_line) {
   std::vector<Path> paths;
@@ -88,7 +82,7 @@ bool preprocess(std::istream& source) {
 bool compile(std::istream& source, const Path& path, const CommandLine& command_line) {
   const ErrorDetector detector(std::cerr);
 
-  const NORQ::IDL2::TokenList tokens = read_tokens(source);
+  const auto tokens = NORQ::IDL2::read_tokens<NORQ::CIDL::LexicalAnalyzer>(source);
   if (tokens.size() < 2) {
     const bool merely_empty = !detector.error();
     std::cerr << "no tokens produced so nothing to parse\n";

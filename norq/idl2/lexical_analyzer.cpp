@@ -49,13 +49,6 @@ TokenPtr LexicalAnalyzer::next() {
   return make_token<EndOfStream>();
 }
 
-TokenList LexicalAnalyzer::read_all() {
-  TokenList tokens;
-  while (!tokens.emplace_back(next())->is<EndOfStream>()) {
-  }
-  return tokens;
-}
-
 Character LexicalAnalyzer::get() {
   if (look_ahead_.empty()) {
     return input_.next();

@@ -25,9 +25,6 @@ class LexicalAnalyzer : public CompilerElements::TokenStream<TokenPtr> {
   // Never null. At the end of the input, an EndOfStream on every call.
   TokenPtr next() override;
 
-  // All tokens up to the first EndOfStream.
-  TokenList read_all();
-
  protected:
   void add_keywords(std::initializer_list<std::string_view> words) { keywords_.insert(words); }
 
@@ -69,5 +66,17 @@ class LexicalAnalyzer : public CompilerElements::TokenStream<TokenPtr> {
   std::vector<Character> look_ahead_;  // The next character is the last.
   std::unordered_set<std::string_view> keywords_;
 };
+
+// Preprocesses a source and reads its tokens with the `Analyzer` of a language layer.
+template <std::derived_from<LexicalAnalyzer> Analyzer>
+TokenList read_tokens(std::istream& source) {
+  CompilerElements::InputStreamAdapter characters(source);
+  CompilerElements::CPP::Preprocessor preprocessor(characters);
+  Analyzer analyzer(preprocessor);
+  TokenList tokens;
+  while (!tokens.emplace_back(analyzer.next())->template is<EndOfStream>()) {
+  }
+  return tokens;
+}
 
 }  // namespace NORQ::IDL2

@@ -15,9 +15,7 @@ namespace DRAVIK {
 template <typename Analyzer = NORQ::CIDL::LexicalAnalyzer>
 NORQ::IDL2::TokenList tokens_of(const std::string& source) {
   std::istringstream stream(source);
-  NORQ::CompilerElements::InputStreamAdapter characters(stream);
-  NORQ::CompilerElements::CPP::Preprocessor preprocessor(characters);
-  return Analyzer(preprocessor).read_all();
+  return NORQ::IDL2::read_tokens<Analyzer>(stream);
 }
 
 // The graph of a correct source.

@@ -26,13 +26,6 @@ fs::path normalize_path(const fs::path& path) {
   return result;
 }
 
-// Takes the stream, so that the file is closed before its own includes are opened.
-IDL2::TokenList read_tokens(std::ifstream stream) {
-  InputStreamAdapter characters(stream);
-  CPP::Preprocessor preprocessor(characters);
-  return LexicalAnalyzer(preprocessor).read_all();
-}
-
 }  // namespace
 
 Include::Include(IDL2::SemanticAction::Impl::Context& context,
@@ -43,7 +36,7 @@ Include::Include(IDL2::SemanticAction::Impl::Context& context,
   files_.push_back(principal.empty() ? principal : normalize_path(fs::absolute(principal)));
 
   FileSet sources;
-  sources.insert(principal);
+  sources.insert(principal.empty() ? "/dev/stdin" : principal);  // It may be a redirected file.
   compilation.set(SOURCE_FILES, std::move(sources));
 }
 
@@ -71,7 +64,8 @@ void Include::include_file(const StringLiteralPtr& file, bool bracketed) {
       return;
     }
     trace(statement.trace_prefix, ": resolved to ", path->string());
-    const IDL2::TokenList tokens = read_tokens(std::move(stream));
+    const IDL2::TokenList tokens = IDL2::read_tokens<LexicalAnalyzer>(stream);
+    stream.close();  // Before its own includes are opened.
     compile(statement, *path, tokens);
   } catch (const fs::filesystem_error&) {
     report_open_failure(file->lexeme());
