@@ -54,11 +54,11 @@ std::string compute_id(SemanticGraph::Nameable& node) {
 }  // namespace
 
 void apply_repository_declarations(SemanticGraph::TranslationUnit& unit) {
-  struct : Declarations<TypeId>, Declarations<TypePrefix> {
-  } found;
-  walk_scopes(unit, found);
-  found.Declarations<TypeId>::apply(unit, TYPE_ID_CONTEXT_KEY);
-  found.Declarations<TypePrefix>::apply(unit, TYPE_PREFIX_CONTEXT_KEY);
+  Declarations<TypeId> ids;
+  Declarations<TypePrefix> prefixes;
+  walk_scopes(unit, ids, prefixes);
+  ids.apply(unit, TYPE_ID_CONTEXT_KEY);
+  prefixes.apply(unit, TYPE_PREFIX_CONTEXT_KEY);
 }
 
 const std::string& repository_id(SemanticGraph::Nameable& node) {

@@ -34,10 +34,8 @@ class ByMembers : public Traversal::ScopeTemplate<T>, public virtual Verdict {
   }
 };
 
-class Aggregates : public ByMembers<SemanticGraph::Struct>,
-                   public ByMembers<SemanticGraph::Union> {};
-
-class Calculator final : public Aggregates,
+class Calculator final : public ByMembers<SemanticGraph::Struct>,
+                         public ByMembers<SemanticGraph::Union>,
                          public AlwaysVariable<SemanticGraph::String>,
                          public AlwaysVariable<SemanticGraph::Wstring>,
                          public AlwaysVariable<SemanticGraph::Any>,
@@ -60,9 +58,10 @@ void VariableSizeMarker::mark(SemanticGraph::TranslationUnit& unit) {
   calculator.edge_traverser(members);
 
   // The calculator takes interfaces too, which would keep the walk from the structs inside them.
-  Aggregates definitions;
-  definitions.edge_traverser(members);
-  walk_scopes(unit, definitions);
+  const auto calculate = [&](SemanticGraph::Node& type) { calculator.dispatch(type); };
+  Traversal::Callback<SemanticGraph::Struct> structs(calculate);
+  Traversal::Callback<SemanticGraph::Union> unions(calculate);
+  walk_scopes(unit, structs, unions);
 }
 
 }  // namespace DRAVIK

@@ -1,25 +1,6 @@
 #include "dravik/generation/walk.hpp"
 
-#include <unordered_set>
-
 namespace DRAVIK {
-namespace {
-
-// A scope that is defined several times is met at each definition, but holds all of its
-// declarations at the first.
-class ScopeOnce final : public Traversal::ScopeTemplate<SemanticGraph::Scope> {
- public:
-  void traverse(SemanticGraph::Scope& scope) override {
-    if (scope.named().size() == 1 || entered_.insert(&scope).second) {
-      names(scope);
-    }
-  }
-
- private:
-  std::unordered_set<const SemanticGraph::Scope*> entered_;
-};
-
-}  // namespace
 
 void walk_roots(SemanticGraph::TranslationUnit& unit, Sources sources,
                 const Traversal::Edges& names, const Traversal::Edges& principal_includes) {
@@ -42,13 +23,6 @@ void walk_roots(SemanticGraph::TranslationUnit& unit, Sources sources,
   Traversal::TranslationUnit top;
   top.edge_traverser(contains_principal);
   top.traverse(unit);
-}
-
-void walk_scopes(SemanticGraph::TranslationUnit& unit, const Traversal::Nodes& traversers) {
-  ScopeOnce scope;
-  const Traversal::Defines defines(scope, traversers);
-  scope.edge_traverser(defines);
-  walk_roots(unit, Sources::ALL, defines);
 }
 
 void walk_executors(SemanticGraph::Composition& composition, const Traversal::Nodes& component,

@@ -14,18 +14,24 @@ enum class Sources { PRINCIPAL, ALL };
 void walk_roots(SemanticGraph::TranslationUnit& unit, Sources sources,
                 const Traversal::Edges& names, const Traversal::Edges& principal_includes = {});
 
-// Hands `traversers` what is defined at file scope and in modules.
-void walk_modules(SemanticGraph::TranslationUnit& unit, Sources sources,
-                  const auto&... traversers) {
-  Traversal::Module module;
-  const Traversal::Defines defines(module, traversers...);
-  module.edge_traverser(defines);
+// Hands `traversers` what is defined at file scope and in scopes of the class `Entered`. A scope
+// that one of them takes is not entered.
+template <typename Entered>
+void walk_into(SemanticGraph::TranslationUnit& unit, Sources sources, const auto&... traversers) {
+  Traversal::ScopeTemplate<Entered> scope;
+  const Traversal::Defines defines(scope, traversers...);
+  scope.edge_traverser(defines);
   walk_roots(unit, sources, defines);
 }
 
-// Hands `traversers` what is defined in any scope of any source. A scope that one of them takes is
-// not entered.
-void walk_scopes(SemanticGraph::TranslationUnit& unit, const Traversal::Nodes& traversers);
+void walk_modules(SemanticGraph::TranslationUnit& unit, Sources sources,
+                  const auto&... traversers) {
+  walk_into<SemanticGraph::Module>(unit, sources, traversers...);
+}
+
+void walk_scopes(SemanticGraph::TranslationUnit& unit, const auto&... traversers) {
+  walk_into<SemanticGraph::Scope>(unit, Sources::ALL, traversers...);
+}
 
 // Hands on the component and then the home that the executors of a composition implement.
 void walk_executors(SemanticGraph::Composition& composition, const Traversal::Nodes& component,

@@ -59,8 +59,10 @@ class Nameable : public Introspected<Nameable, Node> {
   // Null for a root, which no edge names.
   Scope* enclosing_scope() const { return named_.empty() ? nullptr : &named_.front()->scope(); }
 
-  // False while there are only forward declarations.
-  bool defined() const { return defined_; }
+  // The first definition; null while there are only forward declarations.
+  const Defines* definition() const { return definition_; }
+  bool defined() const { return definition_ != nullptr; }
+
   const std::vector<Names*>& named() const { return named_; }
 
   virtual Scope* as_scope() { return nullptr; }
@@ -68,7 +70,7 @@ class Nameable : public Introspected<Nameable, Node> {
   using Node::add_edge_right;
   void add_edge_right(Names& edge) { named_.push_back(&edge); }
   void add_edge_right(Defines& edge) {
-    defined_ = true;
+    definition_ = defined() ? definition_ : &edge;
     named_.push_back(&edge);
   }
 
@@ -77,7 +79,7 @@ class Nameable : public Introspected<Nameable, Node> {
 
   std::vector<Names*> named_;
   mutable std::unique_ptr<const ScopedName> scoped_name_;
-  bool defined_ = false;
+  const Defines* definition_ = nullptr;
 };
 
 }  // namespace NORQ::IDL2::SemanticGraph

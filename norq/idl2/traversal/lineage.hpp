@@ -9,7 +9,7 @@ namespace NORQ::IDL2::Traversal {
 
 using Utility::Introspection::TypeInfo;
 
-// Positions in a lineage. The longest lineage of the graph has nine.
+// Positions in a lineage. Those of the graph are less than ten classes long.
 using Ancestors = std::bitset<64>;
 
 struct Ancestor {

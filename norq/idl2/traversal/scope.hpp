@@ -4,8 +4,18 @@
 
 namespace NORQ::IDL2::Traversal {
 
-// Forward declarations and typedefs have no traverser, so a node is met where it is defined.
-using Defines = Follow<SemanticGraph::Defines, &SemanticGraph::Names::named>;
+// Forward declarations and typedefs have no traverser, and a node that is defined again holds all
+// that it has at its first definition. So a walk meets each node once, where it is first defined.
+class Defines : public Follow<SemanticGraph::Defines, &SemanticGraph::Names::named> {
+ public:
+  using Follow::Follow;
+
+  void traverse(SemanticGraph::Defines& edge) override {
+    if (edge.named().definition() == &edge) {
+      Follow::traverse(edge);
+    }
+  }
+};
 
 using Nameable = Node<SemanticGraph::Nameable>;
 
