@@ -10,7 +10,6 @@
 #include "dravik/executor_mapping/layout.hpp"
 #include "dravik/generation/generated_text.hpp"
 #include "dravik/generation/walk.hpp"
-#include "dravik/indentation/code.hpp"
 
 namespace DRAVIK {
 namespace {
@@ -18,6 +17,8 @@ namespace {
 using namespace ExecutorMapping;
 
 void emit(std::ostream& os, SemanticGraph::TranslationUnit& unit, const Context& context) {
+  Indenter indenter(os);
+
   ForwardEmitter forward(context, os, unit);
   ModuleEmitter module(context, os);
   InterfaceEmitter interface(context, os);
@@ -33,7 +34,7 @@ void emit(std::ostream& os, SemanticGraph::TranslationUnit& unit, const Context&
                                    home_implicit, home_explicit, home_main, composition);
   module.edge_traverser(defines);
 
-  IncludesEmitter includes(os);
+  IncludesEmitter includes(indenter);
   walk_roots(unit, Sources::ALL, defines, includes);
 }
 
@@ -70,7 +71,6 @@ void ExecutorMappingGenerator::generate(SemanticGraph::TranslationUnit& unit,
 void ExecutorMappingGenerator::write(std::ostream& os, SemanticGraph::TranslationUnit& unit,
                                      const std::string& file_name) const {
   os << GeneratedText::FILE_BANNER;
-  const Indentation::ScopedIndenter<Indentation::IDL> indenter(os);
 
   const bool force_all = command_line_.get_value("lem-force-all", false);
   if (force_all && !file_name.empty()) {

@@ -3,25 +3,28 @@
 #include <ostream>
 
 #include "dravik/executor_mapping/emitter.hpp"
+#include "dravik/indentation/code.hpp"
 
 // What stands around the executor interfaces: include lines and modules.
 
 namespace DRAVIK::ExecutorMapping {
 
+using Indenter = Indentation::ScopedIndenter<Indentation::IDL>;
+
 class IncludesEmitter final : public Traversal::QuoteIncludes, public Traversal::BracketIncludes {
  public:
-  explicit IncludesEmitter(std::ostream& os) : os_(os) {}
+  explicit IncludesEmitter(Indenter& indenter) : indenter_(indenter) {}
 
   void traverse(SemanticGraph::QuoteIncludes& edge) override {
-    os_ << "#include \"" << edge.file().string() << "\"\n";
+    indenter_.verbatim("#include \"" + edge.file().string() + "\"\n");
   }
 
   void traverse(SemanticGraph::BracketIncludes& edge) override {
-    os_ << "#include <" << edge.file().string() << ">\n";
+    indenter_.verbatim("#include <" + edge.file().string() + ">\n");
   }
 
  private:
-  std::ostream& os_;
+  Indenter& indenter_;
 };
 
 class ModuleEmitter final : public Emitter<SemanticGraph::Module, Traversal::Module> {

@@ -63,12 +63,7 @@ inline constexpr std::string_view INVALID_CONFIGURATION_EXCEPTION =
 inline constexpr std::string_view COOKIE_REQUIRED_EXCEPTION = "::Components::CookieRequired";
 inline constexpr std::string_view BAD_EVENT_TYPE_EXCEPTION = "::Components::BadEventType";
 
-inline constexpr std::string_view COOKIE_TYPE = "::Components::Cookie";
 inline constexpr std::string_view NAME_LIST_PARAMETER = "::Components::NameList & /* names */";
-inline constexpr std::string_view EVENT_CONSUMER_BASE_TYPE = "::Components::EventConsumerBase";
-inline constexpr std::string_view GLUE_NAMESPACE_OPENING = "namespace VESK_GLUE";
-inline constexpr std::string_view REF_COUNT_SERVANT_BASE_CLAUSE =
-    "public virtual PortableServer::RefCountServantBase";
 
 // Keys in the contexts of graph nodes.
 inline constexpr std::string_view TYPE_ID_CONTEXT_KEY = "DRAVIK::RepositoryIdGenerator::TypeId";

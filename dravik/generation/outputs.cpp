@@ -42,7 +42,6 @@ class FileBuffer final : public std::streambuf {
 };
 
 std::error_code write(std::FILE* file, const Outputs::Writer& writer) {
-  std::setvbuf(file, nullptr, _IONBF, 0);
   FileBuffer buffer(file);
   std::ostream stream(&buffer);
   writer(stream);

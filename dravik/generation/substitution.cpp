@@ -17,6 +17,10 @@ std::string replace_matches(const std::string& source, const boost::regex& patte
   auto copied = source.begin();
   for (auto match = boost::make_regex_iterator(source, pattern); match != decltype(match)();
        ++match) {
+    // With \K in a look-around, a match can lie behind the search, which then starts over.
+    if ((*match)[0].first < copied || (*match)[0].second < (*match)[0].first) {
+      throw std::runtime_error("the matches do not advance");
+    }
     result.append(match->prefix().first, match->prefix().second).append(match->format(format));
     copied = (*match)[0].second;
     if (copied == source.end()) {
@@ -54,7 +58,7 @@ std::string regex_substitute(const std::string& source, const std::string& expre
   } catch (const boost::regex_error& error) {
     throw invalid(expression, boost::regex_error(error.code()).what());
   } catch (const std::runtime_error& error) {
-    throw invalid(expression, error.what());  // The pattern backtracks without end.
+    throw invalid(expression, error.what());  // The search would not come to an end.
   }
 }
 

@@ -75,15 +75,25 @@ class ScopedIndenter {
   ScopedIndenter& operator=(const ScopedIndenter&) = delete;
 
   ~ScopedIndenter() {
+    flush();
+    stream_.rdbuf(&previous_);
+  }
+
+  // Writes whole lines past the filter. A file name may hold braces and quotes that mean nothing.
+  void verbatim(std::string_view lines) {
+    flush();
+    tail_.put(lines);
+  }
+
+ private:
+  void flush() {
     try {
       filter_.flush();
     } catch (const Buffer::Exception&) {
       // It was the stream's own buffer that refused, and its owner learns of it there.
     }
-    stream_.rdbuf(&previous_);
   }
 
- private:
   std::ostream& stream_;
   std::streambuf& previous_ = *stream_.rdbuf();
   FromStreamBufAdapter tail_{previous_};
