@@ -7,6 +7,7 @@
 #include "dravik/descriptor/generator.hpp"
 #include "dravik/executor_mapping/generator.hpp"
 #include "dravik/pipeline.hpp"
+#include "dravik/servant/generator.hpp"
 #include "norq/compiler_elements/source_file.hpp"
 
 namespace DRAVIK {
@@ -25,6 +26,7 @@ void prepare_streams() {
 void print_usage(const CommandLine& command_line) {
   CL::Description usage(command_line.command);
   ExecutorMappingGenerator::options(usage);
+  ServantGenerator::options(usage);
   DescriptorGenerator::options(usage);
   usage.add_option({.name = "trace-semantic-actions",
                     .description = "Turn on semantic actions tracing facility."});

@@ -9,6 +9,7 @@
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/outputs.hpp"
 #include "dravik/generation/variable_size.hpp"
+#include "dravik/servant/generator.hpp"
 #include "norq/cidl/lexical_analyzer.hpp"
 #include "norq/cidl/parse.hpp"
 #include "norq/cidl/semantic_action/impl/factory.hpp"
@@ -55,6 +56,7 @@ bool generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name
   try {
     ExecutorMappingGenerator(command_line, outputs).generate(unit, file_name);
     VariableSizeMarker::mark(unit);
+    ServantGenerator(command_line, outputs).generate(unit, file_name);
     DescriptorGenerator(command_line, outputs).generate(unit);
   } catch (const GenerationError& error) {
     std::cerr << error.what() << '\n';

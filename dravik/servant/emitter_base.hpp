@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "dravik/servant/emitter_context.hpp"
+#include "dravik/servant/glue_names.hpp"
+
+namespace DRAVIK::Servant {
+
+// An emitter is made for one declaration, whose names are the placeholders of its texts.
+class EmitterBase {
+ public:
+  EmitterBase(const EmitterContext& outer, Placeholders placeholders)
+      : context_(outer, std::move(placeholders)) {}
+
+ protected:
+  void write(std::string_view text) const { context_.write(text); }
+
+  // With further placeholders for this text alone.
+  void write(std::string_view text, Placeholders placeholders) const {
+    EmitterContext(context_, std::move(placeholders)).write(text);
+  }
+
+  void open_glue_namespace() const { write("namespace ${glue}\n{"); }
+  void close_block() const { write("}\n\n"); }
+
+  EmitterContext context_;
+};
+
+// The base of the emitter of one kind of port, with the `Emitter` of the header or of the source.
+// Each of its steps writes the port's share of one section of the class that `outer` is for.
+template <typename T, typename Emitter>
+class PortEmitterBase : public Emitter {
+ public:
+  using Port = T;
+
+  PortEmitterBase(const EmitterContext& outer, const Port& port)
+      : Emitter(outer, port_placeholders(port, port.belongs()->type())), port_(port) {}
+
+  const SemanticGraph::SimpleName& name() const { return port_.name(); }
+
+ protected:
+  const Port& port_;
+};
+
+}  // namespace DRAVIK::Servant

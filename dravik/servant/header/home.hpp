@@ -1,0 +1,97 @@
+#pragma once
+
+#include "dravik/servant/header/emitter.hpp"
+#include "dravik/servant/header/members.hpp"
+#include "dravik/servant/plan.hpp"
+#include "dravik/servant/signatures/home.hpp"
+#include "dravik/servant/walks.hpp"
+
+namespace DRAVIK::Servant::Header {
+
+// The servant of a home, and the function that creates it.
+class HomeEmitter final : private Emitter {
+ public:
+  HomeEmitter(const EmitterContext& outer, const Block& block)
+      : Emitter(outer, home_placeholders(*block.home)), block_(block) {}
+
+  void emit() const {
+    open_glue_namespace();
+    if (block_.has_home_class) {
+      open_servant_class();
+      public_operations(*block_.home);
+      protected_members();
+    }
+    declare(Home::CREATOR, NOT_VIRTUAL);
+    close_block();
+  }
+
+ private:
+  void public_operations(SemanticGraph::Home& home) const {
+    write(R"(
+      ${class} (
+      ${executor}_ptr exe,
+      ::VESK::Session_Container *c);
+
+
+      virtual ~${class} (void);
+
+
+    )");
+
+    write("// Home factory and other operations.\n\n");
+    walk_definitions(home, OperationEmitter(context_));
+
+    write("// Attribute operations.\n\n");
+    walk_definitions(home, AttributeEmitter(context_));
+
+    write("// Operations for keyless home interface.\n\n");
+    declare(Home::CREATE_COMPONENT);
+
+    write("// Operations for implicit home interface.\n\n");
+    declare(Home::CREATE);
+
+    write("// Operations for CCMHome interface.\n\n");
+    declare(Home::GET_COMPONENT_DEF);
+    declare(Home::GET_HOME_DEF);
+    declare(Home::REMOVE_COMPONENT);
+
+    write("// Supported operations.\n\n");
+    walk_supported(home, OperationEmitter(context_), AttributeEmitter(context_));
+  }
+
+  void protected_members() const {
+    write(R"(
+      protected:
+      // VESK-specific operations.
+
+    )");
+    declare(Home::ACTIVATE_COMPONENT, NOT_VIRTUAL);
+    declare(Home::PASSIVATE_COMPONENT, NOT_VIRTUAL);
+
+    write(R"(
+        protected:
+        ${executor}_var
+        executor_;
+
+
+        ::VESK::Session_Container *
+        container_;
+
+
+        GUB_Hash_Map_Manager_Ex<
+        PortableServer::ObjectId,
+        ${component_servant} *,
+        XOV_ObjectId_Hash,
+        GUB_Equal_To<PortableServer::ObjectId>,
+        GUB_SYNCH_MUTEX>
+        component_map_;
+      };
+
+
+    )");
+  }
+
+  const Block& block_;
+};
+
+}  // namespace DRAVIK::Servant::Header

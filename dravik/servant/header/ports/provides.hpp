@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dravik/servant/header/emitter.hpp"
+#include "dravik/servant/signatures/ports.hpp"
+
+namespace DRAVIK::Servant::Header {
+
+// The class of the facet's own servant is FacetEmitter's.
+class ProvidesEmitter final : public PortEmitter<SemanticGraph::Provider> {
+ public:
+  using PortEmitterBase::PortEmitterBase;
+
+  void servant_operations() const { declare(Provides::PROVIDE); }
+
+  void servant_members() const {
+    write(R"(
+      ${type}_var
+      provide_${port}_;
+
+    )");
+  }
+};
+
+}  // namespace DRAVIK::Servant::Header

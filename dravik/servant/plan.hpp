@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "dravik/generation/graph.hpp"
+
+namespace DRAVIK::Servant {
+
+// What header and source hold for one composition, in a namespace of the composition's simple name.
+// A class that this namespace has already, from another port or another block, is not written
+// again; nor is a creator function that the file has already, since its linkage is that of C.
+struct Block {
+  SemanticGraph::Composition* composition = nullptr;
+  SemanticGraph::Component* component = nullptr;
+  SemanticGraph::Home* home = nullptr;
+
+  std::vector<SemanticGraph::Interface*> facet_classes{};
+  bool has_component_classes = false;  // The context and the servant.
+  bool has_home_class = false;
+  bool has_creator_definition = false;
+};
+
+using Plan = std::vector<Block>;
+
+// A block for each composition of each source, in the order of the text. Throws GenerationError if
+// two declarations need one name.
+Plan make_plan(SemanticGraph::TranslationUnit& unit);
+
+}  // namespace DRAVIK::Servant

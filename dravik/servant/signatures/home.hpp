@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "dravik/generation/generated_text.hpp"
+#include "dravik/servant/signature.hpp"
+
+// The operations that every home's servant has.
+
+namespace DRAVIK::Servant::Home {
+
+using namespace GeneratedText;
+
+inline constexpr std::string_view CREATE_FAILURE_EXCEPTION = "::Components::CreateFailure";
+
+inline const Signature CREATE_COMPONENT{.result = "::Components::CCMObject_ptr",
+                                        .name = "create_component",
+                                        .raises = {CREATE_FAILURE_EXCEPTION}};
+
+inline const Signature CREATE{
+    .result = "${component}_ptr", .name = "create", .raises = {CREATE_FAILURE_EXCEPTION}};
+
+inline const Signature GET_COMPONENT_DEF{.result = "::CORBA::IRObject_ptr",
+                                         .name = "get_component_def"};
+
+inline const Signature GET_HOME_DEF{.result = "::CORBA::IRObject_ptr", .name = "get_home_def"};
+
+inline const Signature REMOVE_COMPONENT{.name = "remove_component",
+                                        .parameters = {"::Components::CCMObject_ptr comp"},
+                                        .raises = {REMOVE_FAILURE_EXCEPTION}};
+
+inline const Signature ACTIVATE_COMPONENT{.result = "${component}_ptr",
+                                          .name = "_vesk_activate_component",
+                                          .parameters = {"${component_executor}_ptr exe"}};
+
+inline const Signature PASSIVATE_COMPONENT{.name = "_vesk_passivate_component",
+                                           .parameters = {"${component}_ptr comp"}};
+
+// No member: the container looks it up by name in the library, to get the home's servant.
+inline const Signature CREATOR{
+    .result = R"(extern "C" ${export} ::PortableServer::Servant)",
+    .name = "${creator}",
+    .parameters = {"::Components::HomeExecutorBase_ptr p", "VESK::Session_Container *c"},
+    .has_throw_spec = false};
+
+}  // namespace DRAVIK::Servant::Home

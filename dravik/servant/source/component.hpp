@@ -1,0 +1,222 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dravik/servant/signatures/component.hpp"
+#include "dravik/servant/source/emitter.hpp"
+#include "dravik/servant/source/generic_ports.hpp"
+#include "dravik/servant/source/members.hpp"
+#include "dravik/servant/source/ports/consumes.hpp"
+#include "dravik/servant/source/ports/emits.hpp"
+#include "dravik/servant/source/ports/provides.hpp"
+#include "dravik/servant/source/ports/publishes.hpp"
+#include "dravik/servant/source/ports/uses.hpp"
+#include "dravik/servant/walks.hpp"
+
+namespace DRAVIK::Servant::Source {
+
+// The servant of a component.
+class ServantEmitter final : private Emitter {
+ public:
+  ServantEmitter(const EmitterContext& outer, SemanticGraph::Component& component)
+      : Emitter(outer, component_placeholders(component)), component_(component) {}
+
+  void emit() const {
+    open_glue_namespace();
+    constructor();
+    destructor();
+    port_operations();
+
+    write("// Operations for CCMObject interface.\n\n");
+    standard_operations();
+    get_all_ports();
+    get_component();
+
+    write("// VESK-specific operations.\n\n");
+    notify_executor(Component::ACTIVATE, "ccm_activate");
+    notify_executor(Component::PASSIVATE, "ccm_passivate");
+
+    write("// Supported operations.\n\n");
+    walk_supported(component_, OperationEmitter(context_), AttributeEmitter(context_));
+
+    write("// Component attribute operations.\n\n");
+    walk_definitions(component_, AttributeEmitter(context_));
+    close_block();
+  }
+
+ private:
+  void constructor() const {
+    write(R"(
+      ${class}::${class} (
+      ${executor}_ptr exe,
+      ::Components::CCMHome_ptr h,
+      ::VESK::Session_Container *c)
+      : executor_ (${executor}::_duplicate (exe)),
+      container_ (c)
+      {
+        this->context_ = new ${context} (h, c, this);
+
+    )");
+    try_session_component("exe", R"(
+      scom->set_session_context (
+      this->context_
+      GUB_ENV_ARG_PARAMETER);
+    )");
+    close_block();
+  }
+
+  // The context lets go of the servant first, as ccm_remove may still ask it for the component.
+  void destructor() const {
+    write(R"(
+      ${class}::~${class} (void)
+      {
+        this->context_->servant_ = 0;
+
+    )");
+    try_session_component("this->executor_.in ()",
+                          "scom->ccm_remove (GUB_ENV_SINGLE_ARG_PARAMETER);");
+    write("this->context_->_remove_ref ();");
+    close_block();
+  }
+
+  // Runs `statement` if the executor is a session component, and drops what it raises.
+  void try_session_component(const std::string& reference, std::string_view statement) const {
+    write(R"(
+      GUB_TRY_NEW_ENV
+      {
+        ::Components::SessionComponent_var scom =
+        ::Components::SessionComponent::_narrow (
+        ${reference}
+        GUB_ENV_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+
+        if (! ::CORBA::is_nil (scom.in ()))
+        {
+    )",
+          {{"reference", reference}});
+    write(statement);
+    write(R"(
+        }
+      }
+      GUB_CATCHANY
+      {
+      }
+      GUB_ENDTRY;
+
+    )");
+  }
+
+  void port_operations() const {
+    const GenericPortsEmitter generic(context_, component_);
+    operations_of<ProvidesEmitter>();
+    generic.navigation();
+    generic.describe(GenericPorts::EMITTERS);
+    operations_of<PublishesEmitter>();
+    operations_of<ConsumesEmitter>();
+    generic.receptacles();
+    operations_of<UsesEmitter>();
+    generic.consumers();
+    generic.publishers();
+    operations_of<EmitsEmitter>();
+  }
+
+  template <typename Kind>
+  void operations_of() const {
+    walk_ports<Kind>(context_, component_, &Kind::servant_operations);
+  }
+
+  void standard_operations() const {
+    define(Component::GET_COMPONENT_DEF, NO_INTERFACE_REPOSITORY);
+    define(Component::GET_CCM_HOME,
+           "return this->context_->get_CCM_home (GUB_ENV_SINGLE_ARG_PARAMETER);");
+    define(Component::GET_PRIMARY_KEY, "GUB_THROW_RETURN (::Components::NoKeyAvailable (), 0);");
+    define(Component::CONFIGURATION_COMPLETE, "// VESK to-do");
+    define(Component::REMOVE, "// VESK to-do");
+  }
+
+  void get_all_ports() const {
+    define(Component::GET_ALL_PORTS, R"(
+      ::Components::ComponentPortDescription_var retv =
+      new OBV_Components::ComponentPortDescription;
+
+      ::Components::FacetDescriptions_var facets_desc =
+      this->get_all_facets (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (0);
+
+      ::Components::ReceptacleDescriptions_var receptacle_desc =
+      this->get_all_receptacles (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (0);
+
+      ::Components::ConsumerDescriptions_var consumer_desc =
+      this->get_all_consumers (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (0);
+
+      ::Components::EmitterDescriptions_var emitter_desc =
+      this->get_all_emitters (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (0);
+
+      ::Components::PublisherDescriptions_var publisher_desc =
+      this->get_all_publishers (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (0);
+
+      retv->facets (facets_desc.in ());
+      retv->receptacles (receptacle_desc.in ());
+      retv->consumers (consumer_desc.in ());
+      retv->emitters (emitter_desc.in ());
+      retv->publishers (publisher_desc.in ());
+
+      return retv._retn ();
+    )");
+  }
+
+  void get_component() const {
+    define(GET_COMPONENT, R"(
+      ::Components::SessionContext_var sc =
+      ::Components::SessionContext::_narrow (
+      this->context_
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
+
+      if (! ::CORBA::is_nil (sc.in ()))
+      {
+        return sc->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+      ::Components::EntityContext_var ec =
+      ::Components::EntityContext::_narrow (
+      this->context_
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
+
+      if (! ::CORBA::is_nil (ec.in ()))
+      {
+        return ec->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+      GUB_THROW_RETURN (
+      ::CORBA::INTERNAL (),
+      ::CORBA::Object::_nil ());
+    )");
+  }
+
+  void notify_executor(const Signature& signature, const std::string& callback) const {
+    define(signature, R"(
+      ::Components::SessionComponent_var temp =
+      ::Components::SessionComponent::_narrow (
+      this->executor_.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK;
+
+      if (! ::CORBA::is_nil (temp.in ()))
+      {
+        temp->${callback} (GUB_ENV_SINGLE_ARG_PARAMETER);
+      }
+    )",
+           {{"callback", callback}});
+  }
+
+  SemanticGraph::Component& component_;
+};
+
+}  // namespace DRAVIK::Servant::Source

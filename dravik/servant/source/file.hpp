@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "dravik/servant/file_names.hpp"
+#include "dravik/servant/plan.hpp"
+
+namespace DRAVIK::Servant::Source {
+
+class ServantSourceEmitter {
+ public:
+  ServantSourceEmitter(std::ostream& os, const FileNames& names) : os_(os), names_(names) {}
+
+  void generate(const Plan& plan) const;
+
+ private:
+  void prologue() const;
+
+  std::ostream& os_;
+  const FileNames& names_;
+};
+
+}  // namespace DRAVIK::Servant::Source

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "dravik/servant/plan.hpp"
+#include "dravik/servant/signatures/home.hpp"
+#include "dravik/servant/source/emitter.hpp"
+#include "dravik/servant/source/members.hpp"
+#include "dravik/servant/walks.hpp"
+
+namespace DRAVIK::Servant::Source {
+
+// The servant of a home, and the function that creates it.
+class HomeEmitter final : private Emitter {
+ public:
+  HomeEmitter(const EmitterContext& outer, const Block& block)
+      : Emitter(outer, home_placeholders(*block.home)), block_(block) {}
+
+  void emit() const {
+    if (block_.has_home_class) {
+      open_glue_namespace();
+      servant(*block_.home);
+      close_block();
+    }
+    if (block_.has_creator_definition) {
+      creator();
+    }
+  }
+
+ private:
+  void servant(SemanticGraph::Home& home) const {
+    constructor();
+    define_empty_destructor();
+
+    write("// Home factory and other operations.\n\n");
+    walk_definitions(home, FactoryEmitter(context_), OperationEmitter(context_));
+
+    write("// Home attribute operations.\n\n");
+    walk_definitions(home, AttributeEmitter(context_));
+
+    write("// Operations for keyless home interface.\n\n");
+    define(Home::CREATE_COMPONENT, "return this->create (GUB_ENV_SINGLE_ARG_PARAMETER);");
+
+    write("// Operations for implicit home interface.\n\n");
+    create();
+
+    write("// Operations for CCMHome interface.\n\n");
+    define(Home::GET_COMPONENT_DEF, NO_INTERFACE_REPOSITORY);
+    define(Home::GET_HOME_DEF, NO_INTERFACE_REPOSITORY);
+    remove_component();
+
+    write("// Supported operations.\n\n");
+    walk_supported(home, OperationEmitter(context_), AttributeEmitter(context_));
+
+    write("// VESK-specific operations.\n\n");
+    activate_component();
+    passivate_component();
+  }
+
+  void constructor() const {
+    write(R"(
+      ${class}::${class} (
+      ${executor}_ptr exe,
+      ::VESK::Session_Container *c)
+      : executor_ (${executor}::_duplicate (exe)),
+      container_ (c)
+      {
+      }
+
+    )");
+  }
+
+  void create() const {
+    define(Home::CREATE, R"(
+      if (this->executor_.in () == 0)
+      {
+        GUB_THROW_RETURN (
+        ::CORBA::INTERNAL (),
+        ${component}::_nil ());
+      }
+
+      Components::EnterpriseComponent_var _vesk_ec =
+      this->executor_->create (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      ${component_executor}_var _vesk_comp =
+      ${component_executor}::_narrow (
+      _vesk_ec.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      return this->_vesk_activate_component (
+      _vesk_comp.in ()
+      GUB_ENV_ARG_PARAMETER);
+    )");
+  }
+
+  void remove_component() const {
+    define(Home::REMOVE_COMPONENT, R"(
+      ${component}_var _vesk_comp =
+      ${component}::_narrow (
+      comp
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK;
+
+      if (CORBA::is_nil (_vesk_comp.in ()))
+      {
+        GUB_THROW (CORBA::INTERNAL ());
+      }
+
+      _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK;
+
+      this->_vesk_passivate_component (
+      _vesk_comp.in ()
+      GUB_ENV_ARG_PARAMETER);
+    )");
+  }
+
+  // From here until its passivation, the map holds a reference to the component's servant.
+  void activate_component() const {
+    define(Home::ACTIVATE_COMPONENT, R"(
+      ::CORBA::Object_var hobj =
+      this->container_->get_objref (
+      this
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      ::Components::CCMHome_var home =
+      ::Components::CCMHome::_narrow (
+      hobj.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      ${component_servant} *svt =
+      new ${component_servant} (
+      exe,
+      home.in (),
+      this->container_);
+
+      PortableServer::ServantBase_var safe (svt);
+      PortableServer::ObjectId_var oid;
+
+      CORBA::Object_var objref =
+      this->container_->install_component (
+      svt,
+      oid.out ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      ${component}_var ho =
+      ${component}::_narrow (
+      objref.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      if (this->component_map_.bind (oid.in (), svt) == 0)
+      {
+        safe._retn ();
+      }
+
+      return ho._retn ();
+    )");
+  }
+
+  void passivate_component() const {
+    define(Home::PASSIVATE_COMPONENT, R"(
+      PortableServer::ObjectId_var oid;
+
+      this->container_->uninstall_component (
+      comp,
+      oid.out ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK;
+
+      ${component_servant} *servant = 0;
+
+      if (this->component_map_.unbind (oid.in (), servant) == 0)
+      {
+        PortableServer::ServantBase_var safe (servant);
+
+        servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        GUB_CHECK;
+      }
+    )");
+  }
+
+  void creator() const {
+    open_definition(Home::CREATOR, /*qualifier=*/"");
+    write(R"(
+      if (p == 0)
+      {
+        return 0;
+      }
+
+      ${executor}_var x =
+      ${executor}::_narrow (
+      p
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (0);
+
+      if (::CORBA::is_nil (x.in ()))
+      {
+        return 0;
+      }
+
+      return new
+      ${glue}::${class} (
+      x.in (),
+      c);
+    )");
+    close_block();
+  }
+
+  const Block& block_;
+};
+
+}  // namespace DRAVIK::Servant::Source
