@@ -1,0 +1,73 @@
+#include "shop_fixture.hpp"
+
+namespace {
+
+using Components::Cookie_var;
+using Components::EventConsumerBase_var;
+
+class Events : public ShopFixture {
+ protected:
+  const Shop::SoldConsumer_var sales = depot->get_consumer_sales();
+  const Shop::SoldConsumer_var statistics = depot->get_consumer_statistics();
+  const Shop::MissingConsumer_var shortages = depot->get_consumer_shortages();
+};
+
+TEST_F(Events, PublisherReachesEverySubscriberUntilItsCookieComesBack) {
+  store->sell("bread");
+  const Cookie_var first = store->subscribe_sales(sales);
+  const Cookie_var second = store->subscribe_sales(statistics);
+  store->sell("tea");
+  EXPECT_EQ(take_journal(), (Journal{"sales tea", "statistics tea"}));
+
+  EXPECT_TRUE(Shop::SoldConsumer_var(store->unsubscribe_sales(first))->_is_equivalent(sales));
+  store->sell("milk");
+  EXPECT_EQ(take_journal(), Journal{"statistics milk"});
+
+  EXPECT_THROW(store->unsubscribe_sales(first), Components::InvalidConnection);
+  EXPECT_THROW(store->unsubscribe_sales(nullptr), Components::InvalidConnection);
+  EXPECT_THROW(store->subscribe_sales(Shop::SoldConsumer::_nil()), CORBA::BAD_PARAM);
+}
+
+TEST_F(Events, PublisherAndConsumerAreReachedByName) {
+  const EventConsumerBase_var consumer = depot->get_consumer("statistics");
+  EXPECT_THROW(depot->get_consumer("dock"), Components::InvalidName);
+
+  EXPECT_THROW(store->subscribe("shortages", shortages), Components::InvalidName);
+  EXPECT_THROW(store->subscribe("sales", shortages), Components::InvalidConnection);
+  const Cookie_var cookie = store->subscribe("sales", consumer);
+  store->sell("tea");
+  EXPECT_EQ(take_journal(), Journal{"statistics tea"});
+
+  EXPECT_THROW(store->unsubscribe("shortages", cookie), Components::InvalidName);
+  const EventConsumerBase_var returned = store->unsubscribe("sales", cookie);
+  EXPECT_TRUE(returned->_is_equivalent(statistics));
+}
+
+TEST_F(Events, EmitterReachesItsOneConsumer) {
+  EXPECT_THROW(store->connect_shortages(Shop::MissingConsumer::_nil()), CORBA::BAD_PARAM);
+
+  store->connect_shortages(shortages);
+  EXPECT_THROW(store->connect_shortages(shortages), Components::AlreadyConnected);
+  store->report_missing("tea");
+  EXPECT_EQ(take_journal(), Journal{"shortages tea"});
+
+  EXPECT_TRUE(Shop::MissingConsumer_var(store->disconnect_shortages())->_is_equivalent(shortages));
+  EXPECT_THROW(store->disconnect_shortages(), Components::NoConnection);
+}
+
+TEST_F(Events, EmitterWithoutAConsumerDropsTheEvent) {
+  EXPECT_NO_THROW(store->report_missing("tea"));
+  EXPECT_EQ(take_journal(), Journal{});
+}
+
+TEST_F(Events, GenericPushTakesOnlyThePortsTypeAndLeavesTheReferenceCountAlone) {
+  const Shop::Sold_var event = new SoldEvent("tea");
+  EXPECT_THROW(shortages->push_event(event), Components::BadEventType);
+
+  sales->push_event(event);
+  EXPECT_EQ(take_journal(), Journal{"sales tea"});
+  // The ORB gave the consumer a copy and has released it. The executor's reference is left.
+  EXPECT_EQ(last_event->_refcount_value(), 1U);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "executors/executors.hpp"
+
+namespace {
+
+class Dock final : public Executor<Trade::CCM_Supplier> {
+ public:
+  CORBA::Long deliver(const char* item) override {
+    journal.push_back(std::string("deliver ") + item);
+    return 12;
+  }
+};
+
+class DepotExecutor final
+    : public SessionExecutor<Executor<DepotImpl::DepotExec>, DepotImpl::DepotExec_Context> {
+ public:
+  Trade::CCM_Supplier_ptr get_dock() override { return new Dock; }
+
+  void push_sales(Shop::Sold* event) override { consume("sales ", event); }
+  void push_statistics(Shop::Sold* event) override { consume("statistics ", event); }
+  void push_shortages(Shop::Missing* event) override { consume("shortages ", event); }
+
+ private:
+  static void consume(const std::string& port, auto* event) {
+    journal.push_back(port + event->item());
+    event->_add_ref();
+    last_event = event;
+  }
+};
+
+class DepotHomeExecutor final : public Executor<DepotImpl::DepotHomeExec> {
+ public:
+  Components::EnterpriseComponent_ptr create() override { return new DepotExecutor; }
+};
+
+}  // namespace
+
+Components::HomeExecutorBase_ptr make_depot_home_executor() { return new DepotHomeExecutor; }

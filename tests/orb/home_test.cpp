@@ -1,0 +1,71 @@
+#include "shop_fixture.hpp"
+
+namespace {
+
+using Home = ShopFixture;
+using CORBA::String_var;
+
+TEST_F(Home, IsCreatedOnlyFromItsOwnExecutor) {
+  const Components::HomeExecutorBase_var other = make_depot_home_executor();
+  EXPECT_EQ(createStoreHome_Servant(other, &container), nullptr);
+  EXPECT_EQ(createStoreHome_Servant(nullptr, &container), nullptr);
+}
+
+TEST_F(Home, CreatesAndActivatesAComponent) {
+  store_home->default_staff(5);
+  EXPECT_EQ(store_home->default_staff(), 5);
+
+  const Components::CCMObject_var created = remove_later(store_home->create_component());
+  EXPECT_EQ(take_journal(), (Journal{"context", "activate"}));
+  EXPECT_EQ(Shop::Store_var(Shop::Store::_narrow(created))->staff(), 5);
+  EXPECT_TRUE(Components::CCMHome_var(created->get_ccm_home())->_is_equivalent(store_home));
+}
+
+TEST_F(Home, FactoryPassesOnArgumentsAndExceptions) {
+  const Shop::Store_var market = remove_later(store_home->open("market", 9));
+  EXPECT_STREQ(String_var(market->name()), "market");
+  EXPECT_EQ(market->staff(), 9);
+  EXPECT_THROW(store_home->open("market", 1), Trade::Refused);
+}
+
+TEST_F(Home, FinderGivesAReferenceToWhatItsExecutorFinds) {
+  store->staff(4);
+  const Shop::Store_var found = remove_later(store_home->find("corner"));
+  EXPECT_EQ(found->staff(), 4);
+}
+
+TEST_F(Home, FinderGivesNilAndActivatesNothingWhenItsExecutorFindsNothing) {
+  EXPECT_TRUE(CORBA::is_nil(Shop::Store_var(store_home->find("nowhere"))));
+  EXPECT_EQ(take_journal(), Journal{});
+}
+
+TEST_F(Home, ForwardsItsOwnOperationsAndThoseOfAnAbstractInterface) {
+  String_var last_name;
+  EXPECT_EQ(store_home->count(last_name), 1);
+  EXPECT_STREQ(last_name, "corner");
+
+  store_home->name("chain");
+  EXPECT_STREQ(String_var(store_home->name()), "chain");
+}
+
+TEST_F(Home, RemovesAComponentOfItsOwnTypeOnly) {
+  const Depot_var spare = depot_home->create();
+  take_journal();
+
+  EXPECT_THROW(store_home->remove_component(spare), CORBA::INTERNAL);
+  depot_home->remove_component(spare);
+  EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
+  EXPECT_THROW(spare->configuration_complete(), CORBA::OBJECT_NOT_EXIST);
+}
+
+TEST_F(Home, LeavesTheFacetOfARemovedComponentSafeToCall) {
+  const Shop::Store_var market = store_home->open("market", 1);
+  const Audit::Ledger_var books = market->provide_books();
+  store_home->remove_component(market);
+
+  EXPECT_EQ(books->get_plain().total, 7);
+  EXPECT_THROW(books->get_object(), CORBA::OBJECT_NOT_EXIST);
+  EXPECT_THROW(books->_get_component(), CORBA::OBJECT_NOT_EXIST);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "vesk/Container_Base.h"
+
+namespace {
+
+// That of the one container; an object reference has no other way to it.
+PortableServer::POA_ptr adapter = nullptr;
+
+}  // namespace
+
+CORBA::Object_ptr CORBA::Object::_get_component() {
+  const PortableServer::ServantBase_var servant = adapter->reference_to_servant(this);
+  return dynamic_cast<PortableServer::ComponentPart&>(*servant.in())._get_component();
+}
+
+namespace VESK {
+
+Session_Container::Session_Container(CORBA::ORB_ptr orb) {
+  const CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
+  const PortableServer::POA_var root = PortableServer::POA::_narrow(object);
+  const PortableServer::POAManager_var manager = root->the_POAManager();
+  adapter = root->create_POA("container", manager, {});
+  manager->activate();
+}
+
+Session_Container::~Session_Container() {
+  adapter->destroy(/*etherealize_objects=*/true, /*wait_for_completion=*/true);
+  CORBA::release(adapter);
+  adapter = nullptr;
+}
+
+CORBA::Object_ptr Session_Container::install_servant(PortableServer::Servant servant) {
+  PortableServer::ObjectId_var id;
+  return install_component(servant, id.out());
+}
+
+CORBA::Object_ptr Session_Container::install_component(PortableServer::Servant servant,
+                                                       PortableServer::ObjectId_out id) {
+  id = adapter->activate_object(servant);
+  return adapter->id_to_reference(*id.ptr());
+}
+
+void Session_Container::uninstall_component(CORBA::Object_ptr component,
+                                            PortableServer::ObjectId_out id) {
+  id = adapter->reference_to_id(component);
+  adapter->deactivate_object(*id.ptr());
+}
+
+CORBA::Object_ptr Session_Container::get_objref(PortableServer::Servant servant) {
+  return adapter->servant_to_reference(servant);
+}
+
+}  // namespace VESK

@@ -1,0 +1,3 @@
+#pragma once
+
+// gub/pre.h sets nothing that must be undone.

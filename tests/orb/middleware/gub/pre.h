@@ -1,0 +1,31 @@
+#pragma once
+
+// The portability macros, for a compiler with native exceptions: no environment is passed around.
+
+#include <cstring>
+
+#define GUB_ENV_ARG_DECL
+#define GUB_ENV_ARG_DECL_NOT_USED
+#define GUB_ENV_ARG_DECL_WITH_DEFAULTS
+#define GUB_ENV_ARG_PARAMETER
+#define GUB_ENV_SINGLE_ARG_DECL
+#define GUB_ENV_SINGLE_ARG_DECL_NOT_USED
+#define GUB_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS
+#define GUB_ENV_SINGLE_ARG_PARAMETER
+
+#define GUB_THROW_SPEC(exceptions)
+#define GUB_THROW(exception) throw exception
+#define GUB_THROW_RETURN(exception, result) throw exception
+#define GUB_CHECK
+#define GUB_CHECK_RETURN(result)
+
+#define GUB_TRY_NEW_ENV try
+#define GUB_TRY_CHECK
+#define GUB_CATCHANY catch (const CORBA::Exception&)
+#define GUB_ENDTRY
+
+#define GUB_UNUSED_ARG(argument) static_cast<void>(argument)
+
+namespace GUB_OS {
+using std::strcmp;
+}

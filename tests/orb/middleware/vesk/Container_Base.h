@@ -1,0 +1,22 @@
+#pragma once
+
+#include "xov/corba.h"
+
+namespace VESK {
+
+// Keeps servants active in an object adapter of its own. Only one may exist at a time.
+class Session_Container {
+ public:
+  explicit Session_Container(CORBA::ORB_ptr orb);
+  Session_Container(const Session_Container&) = delete;
+  // Releases every servant that is still installed.
+  ~Session_Container();
+
+  CORBA::Object_ptr install_servant(PortableServer::Servant servant);
+  CORBA::Object_ptr install_component(PortableServer::Servant servant,
+                                      PortableServer::ObjectId_out id);
+  void uninstall_component(CORBA::Object_ptr component, PortableServer::ObjectId_out id);
+  CORBA::Object_ptr get_objref(PortableServer::Servant servant);
+};
+
+}  // namespace VESK
