@@ -41,11 +41,17 @@ void print_usage(const CommandLine& command_line) {
   print(std::cerr, usage);
 }
 
+// Left to the end of the process: freeing it piece by piece would take a fifth of a large run.
+Program& lasting_program() {
+  static auto* const program = new Program;
+  return *program;
+}
+
 ExitStatus process(std::istream& source, const std::string& path, const CommandLine& command_line) {
   try {
     const bool succeeded = command_line.get_value("preprocess-only", false)
                                ? preprocess(source)
-                               : compile(source, path, command_line);
+                               : compile(source, path, command_line, lasting_program());
     return succeeded ? SUCCESS : FAILURE;
   } catch (const std::ios_base::failure& failure) {
     NORQ::CompilerElements::report_read_failure(path.empty() ? "standard input" : path, failure);

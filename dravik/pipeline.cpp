@@ -81,17 +81,18 @@ bool preprocess(std::istream& source) {
   return outputs.finish() && !detector.error();
 }
 
-bool compile(std::istream& source, const Path& path, const CommandLine& command_line) {
+bool compile(std::istream& source, const Path& path, const CommandLine& command_line,
+             Program& program) {
   const ErrorDetector detector(std::cerr);
+  auto& [tokens, unit] = program;
 
-  const auto tokens = NORQ::IDL2::read_tokens<NORQ::CIDL::LexicalAnalyzer>(source);
+  tokens = NORQ::IDL2::read_tokens<NORQ::CIDL::LexicalAnalyzer>(source);
   if (tokens.size() < 2) {
     const bool merely_empty = !detector.error();
     std::cerr << "no tokens produced so nothing to parse\n";
     return merely_empty;
   }
 
-  SemanticGraph::TranslationUnit unit;
   Context context = make_context(path, command_line);
   if (!build_graph(tokens, context, unit) || detector.error()) {
     return false;

@@ -1,5 +1,7 @@
 #include "dravik/descriptor/generator.hpp"
 
+#include <vector>
+
 #include "dravik/descriptor/document.hpp"
 #include "dravik/descriptor/repository_id.hpp"
 #include "dravik/generation/substitution.hpp"
@@ -20,15 +22,21 @@ void DescriptorGenerator::options(CL::Description& description) {
 }
 
 void DescriptorGenerator::generate(SemanticGraph::TranslationUnit& unit) const {
-  apply_repository_declarations(unit);
+  std::vector<SemanticGraph::Composition*> compositions;
+  Traversal::Callback<SemanticGraph::Composition> collect(
+      [&](auto& composition) { compositions.push_back(&composition); });
+  walk_modules(unit, Sources::ALL, collect);
+  if (compositions.empty()) {
+    return;
+  }
 
-  Traversal::Callback<SemanticGraph::Composition> compositions([&](auto& composition) {
-    outputs_.write_file(output_name(composition), [&](std::ostream& os) {
+  apply_repository_declarations(unit);
+  for (SemanticGraph::Composition* composition : compositions) {
+    outputs_.write_file(output_name(*composition), [&](std::ostream& os) {
       const Indentation::ScopedIndenter<Indentation::XML> indenter(os);
-      Descriptor::write_document(os, composition);
+      Descriptor::write_document(os, *composition);
     });
-  });
-  walk_modules(unit, Sources::ALL, compositions);
+  }
 }
 
 std::string DescriptorGenerator::output_name(const SemanticGraph::Composition& composition) const {

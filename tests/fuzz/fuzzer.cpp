@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DRAVIK::parse_command_line(size % 2 == 0 ? 2 : 3, words, command_line);
 
   try {
-    const bool succeeded = DRAVIK::compile(source, "a.cidl", command_line);
+    DRAVIK::Program program;
+    const bool succeeded = DRAVIK::compile(source, "a.cidl", command_line, program);
     const std::string errors = sandbox.errors();
     const bool silent = errors.empty() || errors == "no tokens produced so nothing to parse\n";
     if (succeeded != silent) {
