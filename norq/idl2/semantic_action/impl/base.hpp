@@ -73,6 +73,12 @@ class Base {
     return resolve<T>(reference, id, [](T&) {});
   }
 
+  // Where a value's type is due, `void` and exceptions name no type: each is refused as a
+  // declaration that is not a type. Only an operation's result may be `void`.
+  enum class Void { refused, allowed };
+  SemanticGraph::Type* resolve_type(const Reference& reference, const IdentifierPtr& id,
+                                    Void void_use = Void::refused) const;
+
   // The type of a member of the current scope, which must not hold that scope by value.
   SemanticGraph::Type* resolve_member_type(std::string_view construct,
                                            const IdentifierPtr& id) const;
