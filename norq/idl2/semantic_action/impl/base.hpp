@@ -15,6 +15,13 @@ class Base {
  public:
   explicit Base(Context& context) : context_(context) {}
 
+  // What a reference requires, and why it failed.
+  using Flags = Impl::Flags;
+  using Resolve = Impl::Resolve;
+  using NotFound = Impl::NotFound;
+  template <typename Tag>
+  using ExceptionTemplate = Impl::ExceptionTemplate<Tag>;
+
  protected:
   Context& context() const { return context_; }
   SemanticGraph::TranslationUnit& tu() const { return context_.tu(); }
