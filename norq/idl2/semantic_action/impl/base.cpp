@@ -4,8 +4,7 @@ namespace NORQ::IDL2::SemanticAction::Impl {
 namespace {
 
 bool is_held_by_value(SemanticGraph::Scope* type) {
-  return dynamic_cast<SemanticGraph::Struct*>(type) || dynamic_cast<SemanticGraph::Union*>(type) ||
-         dynamic_cast<SemanticGraph::Exception*>(type);
+  return dynamic_cast<SemanticGraph::Struct*>(type) || dynamic_cast<SemanticGraph::Union*>(type);
 }
 
 void refuse_valueless(SemanticGraph::Type& type, bool void_allowed) {
