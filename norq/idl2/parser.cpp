@@ -108,7 +108,7 @@ void Parser::define_modules() {
       >> make_assertion("'{' expected", AFTER, SKIP, {end})(
              pu_lbrace[act(action, &Module::open_scope)])
       >> make_assertion("declaration expected", BEFORE, SKIP, {close_scope, end})(
-             Guard()(+declaration)[BailOutHandler{{close_scope, end}}])
+             Guard()(+declaration)[handler{{close_scope, end}}])
       >> checked_closing(action, "declaration or '}' expected"));
 }
 

@@ -21,6 +21,12 @@ class Parser {
 
   const Parsing::Rule& start() const { return specification; }
 
+  // The handlers of the guards: around a declaration, around the body of a module, and around the
+  // start rule. The derived parsers guard their declarations with the first.
+  using ErrorHandler = Parsing::ErrorHandler;
+  using handler = Parsing::BailOutHandler;
+  using RootErrorHandler = Parsing::RootErrorHandler;
+
   void parse(const TokenList& tokens);
 
  protected:
@@ -31,7 +37,7 @@ class Parser {
 
   // Hands the errors inside `declaration` to the ErrorHandler.
   auto guarded(const auto& declaration) {
-    return Parsing::Guard()(declaration)[Parsing::ErrorHandler{&errors_}];
+    return Parsing::Guard()(declaration)[ErrorHandler{&errors_}];
   }
 
   // What follows the keyword of a value type, an event type or a component.

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <stdexcept>
+
 #include "compiled.hpp"
 
 namespace DRAVIK {
@@ -42,6 +45,43 @@ TEST(Graph, ARegionFindsOnlyWhatItDeclares) {
   EXPECT_EQ(region(0).lookup(ScopedName("::M::N")).size(), 0U);
   EXPECT_EQ(region(1).lookup(ScopedName("::long")).size(), 0U);
   EXPECT_EQ(region(1).lookup(ScopedName("::M::N")).size(), 1U);
+}
+
+// i.idl includes j.idl, which the principal source has included first, so the region of i.idl
+// holds no region of j.idl: what I inherits lies in another region.
+TEST(Graph, ARegionFindsWhatItsInterfacesInheritFromAnotherRegion) {
+  const boost::filesystem::path directory = testing::TempDir();
+  const auto write = [&](const char* file, const char* text) {
+    std::ofstream(directory / file) << text;
+    return "#include \"" + (directory / file).string() + "\"\n";
+  };
+  const std::string source = write("j.idl", "interface J { native N; }; module M { native A; };") +
+                             write("i.idl",
+                                   "#include \"j.idl\"\n"
+                                   "interface I : J { }; module M { native B; };");
+  const Compiled graph(source);
+
+  const auto& principal = dynamic_cast<TranslationRegion&>(graph.unit.contains().at(1)->element());
+  const auto region = [&](const char* file) -> auto& {
+    for (const Contains* edge : principal.contains()) {
+      const auto* includes = dynamic_cast<const Includes*>(edge);
+      if (includes && includes->file().filename() == file) {
+        return dynamic_cast<TranslationRegion&>(edge->element());
+      }
+    }
+    throw std::logic_error(file);
+  };
+
+  const Nameables inherited = region("i.idl").lookup(ScopedName("::I::N"));
+  ASSERT_EQ(inherited.size(), 1U);
+  EXPECT_EQ(inherited.front()->scoped_name().str(), "::J::N");
+  EXPECT_EQ(region("j.idl").lookup(ScopedName("::I::N")).size(), 0U);
+  EXPECT_EQ(principal.lookup(ScopedName("::I::N")), inherited);
+
+  // Each opening of a module holds only its own declarations.
+  EXPECT_EQ(region("i.idl").lookup(ScopedName("::M::A")).size(), 0U);
+  EXPECT_EQ(region("i.idl").lookup(ScopedName("::M::B")).size(), 1U);
+  EXPECT_EQ(principal.lookup(ScopedName("::M::A")).size(), 1U);
 }
 
 TEST(Graph, ACompositionIsANodeOfItsCategory) {

@@ -1,6 +1,7 @@
 #include "norq/idl2/semantic_graph/translation.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace NORQ::IDL2::SemanticGraph {
 namespace {
@@ -15,12 +16,42 @@ void collect_roots(const Container& container, Nameables& roots) {
   }
 }
 
-const Nameable* root_around(const Names* edge) {
-  const Scope* scope = &edge->scope();
-  while (scope->enclosing_scope()) {
-    scope = scope->enclosing_scope();
+void add_once(Nameable& node, Nameables& found) {
+  if (std::ranges::find(found, &node) == found.end()) {
+    found.push_back(&node);
   }
-  return scope;
+}
+
+// What `name` denotes from one opening of a scope. The index of a scope is shared by all its
+// openings, so a declaration counts only where one of its naming edges leaves this opening. A name
+// that the opening does not declare is sought in the scopes it extends, wherever they lie.
+void lookup_in(const Scope& opening, std::span<const SimpleName> name, Nameables& found) {
+  const SimpleName& first = name.front();
+  const auto declares = [&](const Names* edge) {
+    return &edge->scope() == &opening && edge->name() == first;
+  };
+  Nameables declared;
+  for (const Names* edge : opening.find(first)) {
+    if (std::ranges::any_of(edge->named().named(), declares)) {
+      declared.push_back(&edge->named());
+    }
+  }
+
+  if (declared.empty()) {
+    for (const Extends* edge : opening.extends()) {
+      lookup_in(edge->extendee(), name, found);
+    }
+  } else if (name.size() == 1) {
+    for (Nameable* node : declared) {
+      add_once(*node, found);
+    }
+  } else {
+    for (Nameable* node : declared) {
+      if (const Scope* scope = node->as_scope()) {
+        lookup_in(*scope, name.subspan(1), found);
+      }
+    }
+  }
 }
 
 Nameables nodes_of(const Declarations& declarations) {
@@ -36,17 +67,14 @@ Nameables nodes_of(const Declarations& declarations) {
 Nameables TranslationRegion::lookup(const ScopedName& name) const {
   Nameables roots;
   collect_roots(*this, roots);
-  if (name.simple() || roots.empty()) {
+  if (name.simple()) {
     return roots;
   }
-
-  // Every root sees the declarations of all regions.
-  Nameables found = nodes_of(roots.front()->as_scope()->lookup(name.stripped()));
-  std::erase_if(found, [&](const Nameable* node) {
-    return std::ranges::none_of(node->named(), [&](const Names* edge) {
-      return std::ranges::find(roots, root_around(edge)) != roots.end();
-    });
-  });
+  const Name relative = name.stripped();
+  Nameables found;
+  for (Nameable* root : roots) {
+    lookup_in(*root->as_scope(), relative, found);
+  }
   return found;
 }
 

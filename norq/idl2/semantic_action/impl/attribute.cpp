@@ -16,7 +16,7 @@ void Attribute::type(const IdentifierPtr& id) {
   constexpr Reference TYPE =
       type_reference("attribute declaration", "using non-type as an attribute type is illegal");
   trace(id);
-  if (auto* type = resolve<SemanticGraph::Type>(TYPE, id)) {
+  if (auto* type = resolve_type(TYPE, id)) {
     tu().new_edge<SemanticGraph::Belongs>(*attribute_, *type);
   }
 }

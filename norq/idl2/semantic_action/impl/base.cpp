@@ -4,17 +4,31 @@ namespace NORQ::IDL2::SemanticAction::Impl {
 namespace {
 
 bool is_held_by_value(SemanticGraph::Scope* type) {
-  return dynamic_cast<SemanticGraph::Struct*>(type) || dynamic_cast<SemanticGraph::Union*>(type) ||
-         dynamic_cast<SemanticGraph::Exception*>(type);
+  return dynamic_cast<SemanticGraph::Struct*>(type) || dynamic_cast<SemanticGraph::Union*>(type);
+}
+
+void refuse_valueless(SemanticGraph::Type& type, bool void_allowed) {
+  if (dynamic_cast<SemanticGraph::Exception*>(&type) ||
+      (!void_allowed && dynamic_cast<SemanticGraph::Void*>(&type))) {
+    throw WrongType(type);
+  }
 }
 
 }  // namespace
+
+SemanticGraph::Type* Base::resolve_type(const Reference& reference, const IdentifierPtr& id,
+                                        Void void_use) const {
+  return resolve<SemanticGraph::Type>(reference, id, [&](SemanticGraph::Type& type) {
+    refuse_valueless(type, void_use == Void::allowed);
+  });
+}
 
 SemanticGraph::Type* Base::resolve_member_type(std::string_view construct,
                                                const IdentifierPtr& id) const {
   return resolve<SemanticGraph::Type>(
       type_reference(construct, "using non-type as an member type is illegal"), id,
       [&](SemanticGraph::Type& type) {
+        refuse_valueless(type, false);
         SemanticGraph::Scope* held = type.as_scope();
         if (is_held_by_value(held) && !context_.containment().link(scope(), *held)) {
           throw NotComplete(type);

@@ -15,6 +15,13 @@ class Base {
  public:
   explicit Base(Context& context) : context_(context) {}
 
+  // What a reference requires, and why it failed.
+  using Flags = Impl::Flags;
+  using Resolve = Impl::Resolve;
+  using NotFound = Impl::NotFound;
+  template <typename Tag>
+  using ExceptionTemplate = Impl::ExceptionTemplate<Tag>;
+
  protected:
   Context& context() const { return context_; }
   SemanticGraph::TranslationUnit& tu() const { return context_.tu(); }
@@ -72,6 +79,12 @@ class Base {
   T* resolve(const Reference& reference, const IdentifierPtr& id) const {
     return resolve<T>(reference, id, [](T&) {});
   }
+
+  // Where a value's type is due, `void` and exceptions name no type: each is refused as a
+  // declaration that is not a type. Only an operation's result may be `void`.
+  enum class Void { refused, allowed };
+  SemanticGraph::Type* resolve_type(const Reference& reference, const IdentifierPtr& id,
+                                    Void void_use = Void::refused) const;
 
   // The type of a member of the current scope, which must not hold that scope by value.
   SemanticGraph::Type* resolve_member_type(std::string_view construct,

@@ -34,7 +34,7 @@ void OperationBase::define_operation(SemanticGraph::Operation& operation,
 void OperationBase::add_parameter(const Reference& reference, Direction direction,
                                   const IdentifierPtr& type_id,
                                   const SimpleIdentifierPtr& name_id) {
-  if (auto* type = resolve<SemanticGraph::Type>(reference, type_id)) {
+  if (auto* type = resolve_type(reference, type_id)) {
     SemanticGraph::Parameter& parameter = new_parameter(tu(), direction, name_id->lexeme());
     tu().new_edge<SemanticGraph::Belongs>(parameter, *type);
     tu().new_edge<SemanticGraph::Receives>(*operation_, parameter);
@@ -59,7 +59,7 @@ void Operation::begin_two_way() {
 
 void Operation::type(const IdentifierPtr& id) {
   trace_unended("operation ", id);
-  type_ = resolve<SemanticGraph::Type>(RESULT, id);
+  type_ = resolve_type(RESULT, id, Void::allowed);
   if (type_ && one_way_ && !dynamic_cast<SemanticGraph::Void*>(type_)) {
     report(RESULT.construct, "oneway operation should have void as a return type");
     type_ = nullptr;

@@ -12,13 +12,13 @@ constexpr Reference ELEMENT = type_reference(
 
 void Typedef::begin(const IdentifierPtr& id) {
   trace("typedef ", id);
-  type_ = resolve<SemanticGraph::Type>(ALIASED, id);
+  type_ = resolve_type(ALIASED, id);
 }
 
 void Typedef::begin_seq(const IdentifierPtr& element_id) {
   trace("typedef sequence<", element_id, '>');
   type_ = nullptr;
-  if (auto* element = resolve<SemanticGraph::Type>(ELEMENT, element_id)) {
+  if (auto* element = resolve_type(ELEMENT, element_id)) {
     auto& sequence = tu().new_node<SemanticGraph::UnboundedSequence>();
     tu().new_edge<SemanticGraph::Specialized>(sequence, *element);
     type_ = &sequence;
