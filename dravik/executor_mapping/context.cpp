@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "dravik/generation/name_claims.hpp"
 #include "dravik/generation/walk.hpp"
 
 namespace DRAVIK::ExecutorMapping {
@@ -56,11 +58,29 @@ struct Collectors {
   Traversal::Belongs facet_interface{interfaces};
 };
 
+// The module of a composition declares each component executor with its context, and each home
+// executor, under the executor's name.
+void claim_executor_names(SemanticGraph::Composition& composition, NameClaims& claims) {
+  Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+    const std::string name = executor.scoped_name().str();
+    claims.claim(name, "component executor " + name);
+    claims.claim(name + "_Context", "component executor " + name);
+  });
+  Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
+    const std::string name = executor.scoped_name().str();
+    claims.claim(name, "home executor " + name);
+  });
+  Traversal::Defines executors(component, home);
+  Traversal::Composition().names(composition, executors);
+}
+
 }  // namespace
 
 Context collect_for_compositions(SemanticGraph::TranslationUnit& unit) {
   Collectors collectors;
+  NameClaims claims;
   Traversal::Callback<SemanticGraph::Composition> compositions([&](auto& composition) {
+    claim_executor_names(composition, claims);
     collectors.context.add(composition);
     walk_executors(composition, collectors.components, collectors.homes);
   });

@@ -20,7 +20,8 @@ class Context {
 // Both collections take a home or a component together with its bases and its facets' interfaces,
 // and leave out whatever has a mapping declared beside it already.
 
-// Every composition, with what its executors implement.
+// Every composition, with what its executors implement. Throws GenerationError if two executors
+// need one name.
 Context collect_for_compositions(SemanticGraph::TranslationUnit& unit);
 
 // Every home, component and interface of the principal source, and no composition.

@@ -59,24 +59,23 @@ void ExecutorMappingGenerator::options(CL::Description& description) {
 
 void ExecutorMappingGenerator::generate(SemanticGraph::TranslationUnit& unit,
                                         const std::string& file_name) const {
-  const auto writer = [&](std::ostream& os) { write(os, unit, file_name); };
+  // Collected before anything is opened, so that a mapping that cannot be right writes nothing.
+  const bool force_all = command_line_.get_value("lem-force-all", false);
+  const Context context = force_all ? collect_all(unit) : collect_for_compositions(unit);
+
+  const auto writer = [&](std::ostream& os) {
+    os << GeneratedText::FILE_BANNER;
+    if (force_all && !file_name.empty()) {
+      os << "#include \"" << file_name << "\"\n";
+    }
+    emit(os, unit, context);
+  };
   if (file_name.empty()) {
     outputs_.write_standard_output(writer);
   } else {
     outputs_.write_file(OUTPUT_NAME.derive(command_line_, file_name), writer,
                         "unable to open in write mode");
   }
-}
-
-void ExecutorMappingGenerator::write(std::ostream& os, SemanticGraph::TranslationUnit& unit,
-                                     const std::string& file_name) const {
-  os << GeneratedText::FILE_BANNER;
-
-  const bool force_all = command_line_.get_value("lem-force-all", false);
-  if (force_all && !file_name.empty()) {
-    os << "#include \"" << file_name << "\"\n";
-  }
-  emit(os, unit, force_all ? collect_all(unit) : collect_for_compositions(unit));
 }
 
 }  // namespace DRAVIK

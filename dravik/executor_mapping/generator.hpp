@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
 
 #include "dravik/command_line/command_line.hpp"
@@ -22,13 +21,11 @@ class ExecutorMappingGenerator {
   static void options(CL::Description& description);
 
   // `file_name` is that of the input, without its directory. For standard input it is empty, and
-  // the mapping goes to standard output.
+  // the mapping goes to standard output. Throws GenerationError, before anything is written, if two
+  // executors need one name.
   void generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
 
  private:
-  void write(std::ostream& os, SemanticGraph::TranslationUnit& unit,
-             const std::string& file_name) const;
-
   const CommandLine& command_line_;
   Outputs& outputs_;
 };

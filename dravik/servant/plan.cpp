@@ -1,9 +1,8 @@
 #include "dravik/servant/plan.hpp"
 
 #include <string>
-#include <unordered_map>
 
-#include "dravik/generation/error.hpp"
+#include "dravik/generation/name_claims.hpp"
 #include "dravik/generation/walk.hpp"
 #include "dravik/servant/glue_names.hpp"
 #include "dravik/servant/walks.hpp"
@@ -59,17 +58,11 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 
   // True when the name is new, and false when `declaration` has it already.
   bool claim(const std::string& name, const Nameable& declaration) {
-    const std::string& claimant = declaration.scoped_name().str();
-    const auto [owner, is_new] = owners_.try_emplace(name, claimant);
-    if (owner->second != claimant) {
-      throw GenerationError("error: the name " + name + " would be generated for both " +
-                            owner->second + " and " + claimant);
-    }
-    return is_new;
+    return claims_.claim(name, declaration.scoped_name().str());
   }
 
   Plan& plan_;
-  std::unordered_map<std::string, std::string> owners_;
+  NameClaims claims_;
 };
 
 }  // namespace

@@ -9,7 +9,12 @@ class Composition final
  public:
   using ScopeBase::ScopeBase;
 
+  // Refuses a name that the scope has already.
   void begin(const SimpleIdentifierPtr& id, Category category) override;
+
+ private:
+  template <typename Kind>
+  void begin_as(const SimpleIdentifierPtr& id);
 };
 
 }  // namespace NORQ::CIDL::SemanticAction::Impl

@@ -40,15 +40,16 @@ class ScopeBase : public ActionInterface, protected Base {
     now_ = &define(tu().template new_node<Kind>(), id);
   }
 
-  // Begins a declaration that continues an earlier one of the same name and kind, if there is one.
-  // `Edge` is Defines or Mentions.
-  template <typename Edge, typename Kind = T>
+  // Begins a declaration that continues an earlier one of the same name and kind, if there is one
+  // and `CONTINUES`; without it, the name must be new to the scope. `Edge` is Defines or Mentions.
+  template <typename Edge, typename Kind = T, bool CONTINUES = true>
   void declare(std::string_view construct, std::string_view trace_text,
                const SimpleIdentifierPtr& id) {
-    trace(trace_text, id);
-    const auto [earlier, taken] = lookup(construct, id, [](SemanticGraph::Nameable& node) {
+    constexpr SameKind SAME_KIND = [](SemanticGraph::Nameable& node) {
       return dynamic_cast<Kind*>(&node) != nullptr;
-    });
+    };
+    trace(trace_text, id);
+    const auto [earlier, taken] = lookup(construct, id, CONTINUES ? SAME_KIND : nullptr);
     now_ = earlier ? &dynamic_cast<Kind&>(*earlier) : &tu().template new_node<Kind>();
     if (taken) {
       define<SemanticGraph::Redeclares>(now(), id);
