@@ -12,25 +12,37 @@
 namespace DRAVIK::ExecutorMapping {
 namespace {
 
-// Adds a `T` to the context and walks on from it, unless one of its executor interfaces, which are
-// named "CCM_", its name and one of `suffixes`, exists.
+// Adds a `T` to the context, claims the names of its executor interfaces and walks on from it,
+// unless one of those interfaces, which are named "CCM_", its name and one of `suffixes`, exists.
 template <typename T, typename Walk>
 class Collector final : public Walk {
  public:
-  Collector(Context& context, std::initializer_list<std::string_view> suffixes)
-      : context_(context), suffixes_(suffixes) {}
+  Collector(Context& context, NameClaims& claims, std::string_view kind,
+            std::initializer_list<std::string_view> suffixes)
+      : context_(context), claims_(claims), kind_(kind), suffixes_(suffixes) {}
 
   void traverse(T& node) override {
+    // A composition of that name is no mapping of the node, but a module that the mapping declares.
+    const auto is_mapping = [](const SemanticGraph::Names* edge) {
+      return dynamic_cast<const SemanticGraph::Composition*>(&edge->named()) == nullptr;
+    };
     const auto exists = [&](std::string_view suffix) {
-      return !node.enclosing_scope()->find("CCM_" + node.name() + suffix).empty();
+      return std::ranges::any_of(node.enclosing_scope()->find("CCM_" + node.name() + suffix),
+                                 is_mapping);
     };
     if (std::ranges::none_of(suffixes_, exists) && context_.add(node)) {
+      const std::string claimant = std::string(kind_) + " " + node.scoped_name().str();
+      for (const std::string_view suffix : suffixes_) {
+        claims_.claim(executor_interface_name(node, suffix), claimant);
+      }
       Walk::traverse(node);
     }
   }
 
  private:
   Context& context_;
+  NameClaims& claims_;
+  std::string_view kind_;
   std::vector<std::string_view> suffixes_;
 };
 
@@ -48,9 +60,10 @@ struct Collectors {
   }
 
   Context context;
-  ComponentCollector components{context, {"", "_Context"}};
-  HomeCollector homes{context, {"", "Explicit", "Implicit"}};
-  InterfaceCollector interfaces{context, {""}};
+  NameClaims claims;
+  ComponentCollector components{context, claims, "component", {"", "_Context"}};
+  HomeCollector homes{context, claims, "home", {"", "Explicit", "Implicit"}};
+  InterfaceCollector interfaces{context, claims, "interface", {""}};
 
   Traversal::PortTemplate<SemanticGraph::Provider> facet;
   Traversal::Inherits bases{components, homes};
@@ -58,9 +71,12 @@ struct Collectors {
   Traversal::Belongs facet_interface{interfaces};
 };
 
-// The module of a composition declares each component executor with its context, and each home
-// executor, under the executor's name.
-void claim_executor_names(SemanticGraph::Composition& composition, NameClaims& claims) {
+// A composition is mapped to a module of its name, which declares each component executor with its
+// context, and each home executor, under the executor's name.
+void claim_composition_names(SemanticGraph::Composition& composition, NameClaims& claims) {
+  const std::string module = composition.scoped_name().str();
+  claims.claim(module, "composition " + module);
+
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
     const std::string name = executor.scoped_name().str();
     claims.claim(name, "component executor " + name);
@@ -78,9 +94,8 @@ void claim_executor_names(SemanticGraph::Composition& composition, NameClaims& c
 
 Context collect_for_compositions(SemanticGraph::TranslationUnit& unit) {
   Collectors collectors;
-  NameClaims claims;
   Traversal::Callback<SemanticGraph::Composition> compositions([&](auto& composition) {
-    claim_executor_names(composition, claims);
+    claim_composition_names(composition, collectors.claims);
     collectors.context.add(composition);
     walk_executors(composition, collectors.components, collectors.homes);
   });

@@ -26,7 +26,7 @@ class NameMangler final : public Traversal::Nameable {
   explicit NameMangler(std::ostream& os, std::string_view suffix = "") : os_(os), suffix_(suffix) {}
 
   void traverse(SemanticGraph::Nameable& node) override {
-    os_ << node.enclosing_scope()->scoped_name() << "::CCM_" << node.name() << suffix_;
+    os_ << executor_interface_name(node, suffix_);
   }
 
  private:

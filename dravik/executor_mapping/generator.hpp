@@ -21,8 +21,8 @@ class ExecutorMappingGenerator {
   static void options(CL::Description& description);
 
   // `file_name` is that of the input, without its directory. For standard input it is empty, and
-  // the mapping goes to standard output. Throws GenerationError, before anything is written, if two
-  // executors need one name.
+  // the mapping goes to standard output. Throws GenerationError, before anything is written, if it
+  // would declare one name for two declarations of the source.
   void generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
 
  private:
