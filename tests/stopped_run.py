@@ -2,7 +2,8 @@
 """A run that is stopped by a signal leaves every older output whole, and no temporary behind.
 
 The run is held while it writes the servant header: the test holds a lease on the older header, so
-the compiler waits when it opens that file, after its temporary exists. Then the signal is sent.
+the compiler waits when it opens that file, which it does once the temporary that is to replace the
+file exists. The kernel tells the test, which then sends the signal.
 """
 
 import fcntl
@@ -11,7 +12,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
@@ -25,7 +25,7 @@ composition session A { home executor HE { implements H; manages CE; }; };
 OUTPUTS = ("aE.idl", "a_svnt.h", "a_svnt.cpp", "A.ccd")
 HELD = "a_svnt.h"  # Written second: the mapping before it has been replaced already.
 
-# Only a guard against a compiler that never writes a temporary; no test depends on its length.
+# Only a guard against a compiler that never opens the held file; no test depends on its length.
 GIVE_UP_AFTER_SECONDS = 30
 
 
@@ -38,14 +38,16 @@ def compile_in(directory, source):
 def default_signals():
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(number, signal.SIG_DFL)
+    signal.pthread_sigmask(signal.SIG_SETMASK, [])
 
 
 class StoppedRun(unittest.TestCase):
     def setUp(self):
         self.directory = Path(tempfile.mkdtemp())
         self.addCleanup(subprocess.run, ["rm", "-rf", str(self.directory)])
-        # Sent to the holder of a lease when someone opens the file.
-        signal.signal(signal.SIGIO, signal.SIG_IGN)
+        # Sent to the holder of a lease when someone opens the file for writing; awaited below.
+        previous = signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGIO])
+        self.addCleanup(signal.pthread_sigmask, signal.SIG_SETMASK, previous)
 
     def test_older_outputs_stay_whole(self):
         for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
@@ -65,7 +67,9 @@ class StoppedRun(unittest.TestCase):
             fcntl.fcntl(held, F_SETLEASE, fcntl.F_RDLCK)
             run = subprocess.Popen([COMPILER, "a.cidl"], cwd=self.directory,
                                    preexec_fn=default_signals)
-            self.wait_for_temporary(run)
+            self.wait_until_held(run)
+            temporaries = set(os.listdir(self.directory)) - set(OUTPUTS) - {"a.cidl"}
+            self.assertTrue(temporaries, "no temporary while " + HELD + " is opened")
             run.send_signal(number)
             self.assertEqual(run.wait(), -number)
         finally:
@@ -76,16 +80,11 @@ class StoppedRun(unittest.TestCase):
         for name in OUTPUTS[1:]:
             self.assertEqual((self.directory / name).read_bytes(), old[name], name)
 
-    def wait_for_temporary(self, run):
-        known = set(OUTPUTS) | {"a.cidl"}
-        give_up = time.monotonic() + GIVE_UP_AFTER_SECONDS
-        while time.monotonic() < give_up and run.poll() is None:
-            if set(os.listdir(self.directory)) - known:
-                return
-            time.sleep(0.01)
-        run.kill()
-        run.wait()
-        self.fail("the run wrote no temporary before it ended or was given up")
+    def wait_until_held(self, run):
+        if signal.sigtimedwait([signal.SIGIO], GIVE_UP_AFTER_SECONDS) is None:
+            run.kill()
+            run.wait()
+            self.fail("the run never opened " + HELD)
 
 
 if __name__ == "__main__":
