@@ -101,7 +101,8 @@ int create(std::string& temporary, const std::string& target) {
 
 }  // namespace
 
-Replacement::Replacement(const std::string& target, std::optional<mode_t> mode) : target_(target) {
+Replacement::Replacement(std::string target, std::optional<mode_t> mode)
+    : target_(std::move(target)) {
   handle_stopping_signals();
   const int descriptor = create(temporary_, target_);
   if (descriptor < 0) {

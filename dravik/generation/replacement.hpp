@@ -17,7 +17,7 @@ class Replacement {
  public:
   // `target` names the file itself, not a link to it, and need not exist. The temporary gets
   // `mode` if it is given, and otherwise what a plain create gives. See `file`.
-  Replacement(const std::string& target, std::optional<mode_t> mode);
+  Replacement(std::string target, std::optional<mode_t> mode);
   ~Replacement();
 
   Replacement(const Replacement&) = delete;
