@@ -1,10 +1,10 @@
 #include <csignal>
 #include <iostream>
-#include <typeinfo>
 
 #include "dravik/command_line/command_line.hpp"
 #include "dravik/command_line/description.hpp"
 #include "dravik/descriptor/generator.hpp"
+#include "dravik/escaped_exception.hpp"
 #include "dravik/executor_mapping/generator.hpp"
 #include "dravik/pipeline.hpp"
 #include "dravik/servant/generator.hpp"
@@ -97,12 +97,8 @@ int main(int argc, char* argv[]) {
   try {
     DRAVIK::prepare_streams();
     return DRAVIK::run(argc, argv);
-  } catch (const std::bad_cast&) {
-    std::cerr << "bad cast exception\n";
-  } catch (const NORQ::IDL2::SemanticGraph::InvalidName&) {
-    std::cerr << "invalid name exception\n";
   } catch (...) {
-    std::cerr << "caught unknown exception\n";
+    DRAVIK::report_escaped_exception();
   }
   return DRAVIK::FAILURE;
 }

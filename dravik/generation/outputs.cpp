@@ -2,10 +2,16 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
-#include <boost/filesystem/operations.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dravik/generation/replacement.hpp"
 
 namespace DRAVIK {
 namespace {
@@ -49,12 +55,35 @@ std::error_code write(std::FILE* file, const Outputs::Writer& writer) {
   return buffer.error();
 }
 
-// A build tool would take a cut-off file for a fresh one. A device is not ours to remove.
-void discard(const std::string& name) {
-  boost::system::error_code ignored;
-  if (boost::filesystem::is_regular_file(name, ignored)) {
-    boost::filesystem::remove(boost::filesystem::canonical(name, ignored), ignored);
+// The file that `name` stands for, through every link, or nothing if the links do not end. Only the
+// last component is followed: a directory is the same whatever path leads to it.
+std::optional<std::string> follow_links(std::string name) {
+  constexpr int MOST_LINKS = 40;  // As many as the system follows.
+  for (int links = 0; links <= MOST_LINKS; ++links) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      return name;
+    }
+    std::array<char, PATH_MAX> target{};
+    const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) == target.size()) {
+      return std::nullopt;
+    }
+    const std::string_view text(target.data(), length);
+    name = text.starts_with('/') ? std::string(text)
+                                 : name.substr(0, name.rfind('/') + 1).append(text);
   }
+  return std::nullopt;
+}
+
+// An output that the user may not write is refused, as it was when outputs were written in place.
+bool may_write(const std::string& file) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return false;
+  }
+  ::close(descriptor);
+  return true;
 }
 
 }  // namespace
@@ -70,6 +99,29 @@ bool Outputs::write_file(const std::string& name, const Writer& writer,
     return true;
   }
 
+  const std::optional<std::string> file = follow_links(name);
+  struct stat status {};
+  const bool exists = file && ::stat(file->c_str(), &status) == 0;
+  if (!file || (exists && !S_ISREG(status.st_mode))) {
+    return write_in_place(name, writer, open_failure);
+  }
+
+  Replacement replacement(*file, exists ? std::optional(status.st_mode) : std::nullopt);
+  if (!replacement.file() || (exists && !may_write(*file))) {
+    fail(name, open_failure);
+    return false;
+  }
+  std::error_code error = write(replacement.file(), writer);
+  if (!error) {
+    error = replacement.commit();
+  }
+  finish_file(name, error);
+  return true;
+}
+
+// A device or a pipe is not ours to replace or to remove.
+bool Outputs::write_in_place(const std::string& name, const Writer& writer,
+                             std::string_view open_failure) {
   std::FILE* file = std::fopen(name.c_str(), "wb");
   if (!file) {
     fail(name, open_failure);
@@ -81,20 +133,21 @@ bool Outputs::write_file(const std::string& name, const Writer& writer,
     error = write(file, writer);
   } catch (...) {
     std::fclose(file);
-    discard(name);
     throw;
   }
   if (std::fclose(file) != 0 && !error) {
     error = last_error();
   }
+  finish_file(name, error);
+  return true;
+}
 
+void Outputs::finish_file(const std::string& name, std::error_code error) {
   if (error) {
-    discard(name);
     fail_to_write(name, error);
   } else {
     written_.insert(name);
   }
-  return true;
 }
 
 void Outputs::write_standard_output(const Writer& writer) {

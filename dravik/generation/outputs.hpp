@@ -19,9 +19,11 @@ class Outputs {
 
   explicit Outputs(NORQ::CompilerElements::FileSet sources = {}) : sources_(std::move(sources)) {}
 
-  // Writes the file whole or leaves none behind, also when `writer` throws. A source or an earlier
-  // output of this run is never touched. Returns false only if the file would not open, which is
-  // reported in the words of `open_failure`.
+  // Writes the file whole or leaves it as it was, also when `writer` throws or the run is stopped
+  // by SIGINT, SIGTERM or SIGHUP. A regular file is replaced only once its new text is whole, and
+  // keeps its mode; a link stays a link, to the new text; a device or a pipe is written in place. A
+  // source or an earlier output of this run is never touched. Returns false only if the file would
+  // not open, which is reported in the words of `open_failure`.
   bool write_file(const std::string& name, const Writer& writer,
                   std::string_view open_failure = "unable to open file in write mode");
 
@@ -31,6 +33,8 @@ class Outputs {
   bool finish();
 
  private:
+  bool write_in_place(const std::string& name, const Writer& writer, std::string_view open_failure);
+  void finish_file(const std::string& name, std::error_code error);
   void fail(std::string_view name, std::string_view reason);
   void fail_to_write(std::string_view name, std::error_code reason);
 

@@ -62,8 +62,15 @@ std::string regex_substitute(const std::string& source, const std::string& expre
   }
 }
 
-std::string replace_extension(const std::string& file_name, const std::string& suffix) {
-  return regex_substitute(file_name, R"(/(\.(idl|cidl))?$/)" + suffix + '/');
+std::string replace_extension(std::string_view file_name, std::string_view suffix,
+                              std::span<const std::string_view> extensions) {
+  for (const std::string_view extension : extensions) {
+    if (file_name.ends_with(extension)) {
+      file_name.remove_suffix(extension.size());
+      break;
+    }
+  }
+  return std::string(file_name).append(suffix);
 }
 
 std::string OutputName::suffix(const CommandLine& command_line) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,12 @@ namespace DRAVIK {
 std::string regex_substitute(const std::string& source, const std::string& expression,
                              char delimiter = '/');
 
-// Puts `suffix` in the place of a trailing ".idl" or ".cidl", or else at the end.
-std::string replace_extension(const std::string& file_name, const std::string& suffix);
+constexpr std::array<std::string_view, 2> IDL_EXTENSIONS{".idl", ".cidl"};
+
+// Puts `suffix`, as it stands, in the place of the first of `extensions` that ends `file_name`, or
+// else at the end. A suffix is no expression: "$&" and "\n" in it stay as they are.
+std::string replace_extension(std::string_view file_name, std::string_view suffix,
+                              std::span<const std::string_view> extensions = IDL_EXTENSIONS);
 
 // The two options by which one output is named after the input.
 struct OutputName {

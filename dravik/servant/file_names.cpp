@@ -1,6 +1,7 @@
 #include "dravik/servant/file_names.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string_view>
 
@@ -25,8 +26,8 @@ std::string upcase(std::string text) {
 // The name of the input in capitals, with `suffix` in the place of its extension.
 std::string macro_name(const std::string& prefix, const std::string& input,
                        const std::string& suffix) {
-  std::string name =
-      prefix + regex_substitute(upcase(input), R"(/(\.(IDL|CIDL))?$/)" + suffix + '/');
+  constexpr std::array<std::string_view, 2> EXTENSIONS{".IDL", ".CIDL"};
+  std::string name = prefix + replace_extension(upcase(input), suffix, EXTENSIONS);
   std::ranges::replace_if(
       name, [](char c) { return !continues_identifier(c); }, '_');
   return starts_identifier(name.front()) ? name : '_' + name;
