@@ -15,14 +15,14 @@ TEST_F(Home, CreatesAndActivatesAComponent) {
   store_home->default_staff(5);
   EXPECT_EQ(store_home->default_staff(), 5);
 
-  const Components::CCMObject_var created = remove_later(store_home->create_component());
+  const Components::CCMObject_var created = store_home->create_component();
   EXPECT_EQ(take_journal(), (Journal{"context", "activate"}));
   EXPECT_EQ(Shop::Store_var(Shop::Store::_narrow(created))->staff(), 5);
   EXPECT_TRUE(Components::CCMHome_var(created->get_ccm_home())->_is_equivalent(store_home));
 }
 
 TEST_F(Home, FactoryPassesOnArgumentsAndExceptions) {
-  const Shop::Store_var market = remove_later(store_home->open("market", 9));
+  const Shop::Store_var market = store_home->open("market", 9);
   EXPECT_STREQ(String_var(market->name()), "market");
   EXPECT_EQ(market->staff(), 9);
   EXPECT_THROW(store_home->open("market", 1), Trade::Refused);
@@ -30,7 +30,7 @@ TEST_F(Home, FactoryPassesOnArgumentsAndExceptions) {
 
 TEST_F(Home, FinderGivesAReferenceToWhatItsExecutorFinds) {
   store->staff(4);
-  const Shop::Store_var found = remove_later(store_home->find("corner"));
+  const Shop::Store_var found = store_home->find("corner");
   EXPECT_EQ(found->staff(), 4);
 }
 
@@ -66,6 +66,20 @@ TEST_F(Home, LeavesTheFacetOfARemovedComponentSafeToCall) {
   EXPECT_EQ(books->get_plain().total, 7);
   EXPECT_THROW(books->get_object(), CORBA::OBJECT_NOT_EXIST);
   EXPECT_THROW(books->_get_component(), CORBA::OBJECT_NOT_EXIST);
+}
+
+// The components of a home that were never removed die with it, and their executors with them.
+TEST(DyingHome, TakesTheComponentsThatItHoldsWithIt) {
+  journal.clear();
+  {
+    VESK::Session_Container container(the_orb());
+    const DepotHome_var home =
+        install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+    const Depot_var depot = home->create();
+    const Shop::SoldConsumer_var sales = depot->get_consumer_sales();
+  }
+  EXPECT_EQ(journal, (Journal{"context", "activate", "remove"}));
+  journal.clear();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class HomeEmitter final : private Emitter {
  private:
   void servant(SemanticGraph::Home& home) const {
     constructor();
-    define_empty_destructor();
+    destructor();
 
     write("// Home factory and other operations.\n\n");
     walk_definitions(home, FactoryEmitter(context_), OperationEmitter(context_));
@@ -66,6 +66,16 @@ class HomeEmitter final : private Emitter {
       }
 
     )");
+  }
+
+  // The servants of components that were never removed die with the home.
+  void destructor() const {
+    write(R"(
+      ${class}::~${class} (void)
+      {
+    )");
+    for_each_component("entry.int_id_->_remove_ref ();");
+    close_block();
   }
 
   void create() const {
