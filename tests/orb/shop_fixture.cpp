@@ -25,7 +25,10 @@ ShopFixture::ShopFixture()
   journal.clear();
 }
 
-ShopFixture::~ShopFixture() { last_event = nullptr; }
+ShopFixture::~ShopFixture() {
+  while_consuming = nullptr;
+  last_event = nullptr;
+}
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

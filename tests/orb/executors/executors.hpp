@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ inline Journal journal;
 
 // The last event that a depot consumed.
 inline Components::EventBase_var last_event;
+
+// A stand-in for a consumer that misbehaves, while a test sets it: what a depot does with each
+// event after it has noted it, given the name of the port.
+inline std::function<void(const std::string& port)> while_consuming;
 
 Components::HomeExecutorBase_ptr make_store_home_executor();
 Components::HomeExecutorBase_ptr make_depot_home_executor();
