@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "shop_fixture.hpp"
 
 namespace {
@@ -26,6 +28,22 @@ TEST_F(Home, FactoryPassesOnArgumentsAndExceptions) {
   EXPECT_STREQ(String_var(market->name()), "market");
   EXPECT_EQ(market->staff(), 9);
   EXPECT_THROW(store_home->open("market", 1), Trade::Refused);
+}
+
+TEST_F(Home, RefusesWhatIsNoExecutorOfItsComponentAndGoesOnCreating) {
+  const std::function<Components::EnterpriseComponent_ptr()> wrong_executors[] = {
+      [] { return Components::EnterpriseComponent::_nil(); }, make_store_executor};
+  for (const auto& wrong_executor : wrong_executors) {
+    instead_of_a_depot = wrong_executor;
+    EXPECT_THROW(depot_home->create(), CORBA::INTERNAL);
+  }
+  EXPECT_EQ(take_journal(), Journal{});
+
+  instead_of_a_depot = nullptr;
+  const Depot_var created = depot_home->create();
+  EXPECT_EQ(Trade::Supplier_var(created->provide_dock())->deliver("tea"), 12);
+  depot_home->remove_component(created);
+  EXPECT_EQ(take_journal(), (Journal{"context", "activate", "deliver tea", "passivate", "remove"}));
 }
 
 TEST_F(Home, FinderGivesAReferenceToWhatItsExecutorFinds) {

@@ -27,6 +27,7 @@ ShopFixture::ShopFixture()
 
 ShopFixture::~ShopFixture() {
   while_consuming = nullptr;
+  instead_of_a_depot = nullptr;
   last_event = nullptr;
 }
 

@@ -125,9 +125,17 @@ class HomeEmitter final : private Emitter {
     )");
   }
 
-  // From here until its passivation, the map holds a reference to the component's servant.
+  // From here until its passivation, the map holds a reference to the component's servant. An
+  // executor that the home's executor failed to make, or made of another type, is refused.
   void activate_component() const {
     define(Home::ACTIVATE_COMPONENT, R"(
+      if (::CORBA::is_nil (exe))
+      {
+        GUB_THROW_RETURN (
+        ::CORBA::INTERNAL (),
+        ${component}::_nil ());
+      }
+
       ::CORBA::Object_var hobj =
       this->container_->get_objref (
       this

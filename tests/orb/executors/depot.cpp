@@ -32,7 +32,9 @@ class DepotExecutor final
 
 class DepotHomeExecutor final : public Executor<DepotImpl::DepotHomeExec> {
  public:
-  Components::EnterpriseComponent_ptr create() override { return new DepotExecutor; }
+  Components::EnterpriseComponent_ptr create() override {
+    return instead_of_a_depot ? instead_of_a_depot() : new DepotExecutor;
+  }
 };
 
 }  // namespace
