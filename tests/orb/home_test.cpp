@@ -46,10 +46,27 @@ TEST_F(Home, RefusesWhatIsNoExecutorOfItsComponentAndGoesOnCreating) {
   EXPECT_EQ(take_journal(), (Journal{"context", "activate", "deliver tea", "passivate", "remove"}));
 }
 
-TEST_F(Home, FinderGivesAReferenceToWhatItsExecutorFinds) {
+TEST_F(Home, FinderGivesTheComponentThatServesWhatItsExecutorFinds) {
   store->staff(4);
   const Shop::Store_var found = store_home->find("corner");
   EXPECT_EQ(found->staff(), 4);
+  EXPECT_TRUE(found->_is_equivalent(store));
+  EXPECT_TRUE(found->same_component(store));
+  EXPECT_EQ(take_journal(), Journal{});
+
+  store_home->remove_component(found);
+  EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
+  EXPECT_THROW(store->staff(), CORBA::OBJECT_NOT_EXIST);
+}
+
+TEST_F(Home, FinderActivatesWhatItsExecutorFindsWhenNoComponentServesIt) {
+  store_home->remove_component(store);
+  take_journal();
+
+  const Shop::Store_var found = store_home->find("corner");
+  EXPECT_EQ(take_journal(), (Journal{"context", "activate"}));
+  EXPECT_FALSE(found->_is_equivalent(store));
+  EXPECT_EQ(found->staff(), 2);
 }
 
 TEST_F(Home, FinderGivesNilAndActivatesNothingWhenItsExecutorFindsNothing) {
