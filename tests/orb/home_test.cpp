@@ -83,6 +83,18 @@ TEST_F(Home, ForwardsItsOwnOperationsAndThoseOfAnAbstractInterface) {
   EXPECT_STREQ(String_var(store_home->name()), "chain");
 }
 
+TEST_F(Home, RemovesOnlyWhatItCreated) {
+  const DepotHome_var other_home =
+      install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+
+  EXPECT_THROW(other_home->remove_component(depot), CORBA::BAD_PARAM);
+  EXPECT_EQ(take_journal(), Journal{});
+  EXPECT_NO_THROW(Trade::Supplier_var(depot->provide_dock())->deliver("tea"));
+
+  depot_home->remove_component(depot);
+  EXPECT_EQ(take_journal(), (Journal{"deliver tea", "passivate", "remove"}));
+}
+
 TEST_F(Home, RemovesAComponentOfItsOwnTypeOnly) {
   const Depot_var spare = depot_home->create();
   take_journal();
