@@ -108,6 +108,13 @@ TEST_F(Events, EmitterReachesItsOneConsumer) {
   EXPECT_THROW(store->disconnect_shortages(), Components::NoConnection);
 }
 
+TEST_F(Events, EmitterPassesOnWhatItsOneConsumerRaises) {
+  store->connect_shortages(shortages);
+  while_consuming = [](const std::string&) { throw CORBA::NO_RESOURCES(); };
+  EXPECT_THROW(store->report_missing("tea"), CORBA::NO_RESOURCES);
+  EXPECT_EQ(take_journal(), Journal{"shortages tea"});
+}
+
 TEST_F(Events, EmitterWithoutAConsumerDropsTheEvent) {
   EXPECT_NO_THROW(store->report_missing("tea"));
   EXPECT_EQ(take_journal(), Journal{});
