@@ -58,13 +58,22 @@ Placeholders home_placeholders(const SemanticGraph::Home& home) {
   const Nameable& component = home.manages()->managee();
   const bool same_scope = scope_name(component) == scope_name(home);
 
+  const std::string component_servant =
+      same_scope ? servant_class(component) : glue_servant_class(component);
+
   Placeholders placeholders = servant_placeholders(home);
-  placeholders.insert(
-      placeholders.end(),
-      {{"component", component.scoped_name().str()},
-       {"component_executor", executor_interface(component)},
-       {"component_servant", same_scope ? servant_class(component) : glue_servant_class(component)},
-       {"creator", creator_function(home)}});
+  placeholders.insert(placeholders.end(), {{"component", component.scoped_name().str()},
+                                           {"component_executor", executor_interface(component)},
+                                           {"component_servant", component_servant},
+                                           {"component_map",
+                                            "GUB_Hash_Map_Manager_Ex<\n"
+                                            "PortableServer::ObjectId,\n" +
+                                                component_servant +
+                                                " *,\n"
+                                                "XOV_ObjectId_Hash,\n"
+                                                "GUB_Equal_To<PortableServer::ObjectId>,\n"
+                                                "GUB_SYNCH_MUTEX>"},
+                                           {"creator", creator_function(home)}});
   return placeholders;
 }
 

@@ -30,7 +30,9 @@ Placeholders servant_placeholders(const SemanticGraph::Nameable& node);
 Placeholders component_placeholders(const SemanticGraph::Component& component);
 
 // Those of a servant, and for what the home manages the scoped name of the ${component}, its
-// ${component_executor} and its ${component_servant}; and the ${creator} function.
+// ${component_executor} and its ${component_servant}; the type of the ${component_map}, from the
+// identifiers under which the container installed them to their servants; and the ${creator}
+// function.
 Placeholders home_placeholders(const SemanticGraph::Home& home);
 
 // For the context: ${class} and ${glue} likewise, and the ${executor}, the ${servant}, the scoped

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "shop_fixture.hpp"
 
 namespace {
@@ -28,6 +32,55 @@ TEST_F(Events, PublisherReachesEverySubscriberUntilItsCookieComesBack) {
   EXPECT_THROW(store->subscribe_sales(Shop::SoldConsumer::_nil()), CORBA::BAD_PARAM);
 }
 
+// Each row is what the consumer at sales does on its first event. An event goes to those that were
+// subscribed when its push began, to each once, and no consumer keeps it from the others.
+TEST_F(Events, PublisherReachesItsSubscribersWhateverOneOfThemDoes) {
+  using Act = std::function<void(Shop::Store_ptr publisher, Components::Cookie * own,
+                                 Components::Cookie * next)>;
+  struct Row {
+    const char* does;
+    Act act;
+    Journal afterwards;
+  };
+  const Row rows[] = {
+      {"unsubscribes itself",
+       [](auto publisher, auto own, auto) {
+         Shop::SoldConsumer_var(publisher->unsubscribe_sales(own));
+       },
+       {"statistics milk"}},
+      {"unsubscribes the next",
+       [](auto publisher, auto, auto next) {
+         Shop::SoldConsumer_var(publisher->unsubscribe_sales(next));
+       },
+       {"sales milk"}},
+      {"subscribes one more",
+       [this](auto publisher, auto, auto) { Cookie_var(publisher->subscribe_sales(statistics)); },
+       {"sales milk", "statistics milk", "statistics milk"}},
+      {"raises",
+       [](auto, auto, auto) { throw CORBA::NO_RESOURCES(); },
+       {"sales milk", "statistics milk"}},
+  };
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.does);
+    const Shop::Store_var publisher = store_home->open(row.does, 1);
+    const Cookie_var own = publisher->subscribe_sales(sales);
+    const Cookie_var next = publisher->subscribe_sales(statistics);
+    bool acted = false;
+    while_consuming = [&](const std::string& port) {
+      if (port == "sales" && !std::exchange(acted, true)) {
+        row.act(publisher, own.in(), next.in());
+      }
+    };
+    take_journal();
+
+    EXPECT_NO_THROW(publisher->sell("tea"));
+    EXPECT_EQ(take_journal(), (Journal{"sales tea", "statistics tea"}));
+    publisher->sell("milk");
+    EXPECT_EQ(take_journal(), row.afterwards);
+  }
+}
+
 TEST_F(Events, PublisherAndConsumerAreReachedByName) {
   const EventConsumerBase_var consumer = depot->get_consumer("statistics");
   EXPECT_THROW(depot->get_consumer("dock"), Components::InvalidName);
@@ -53,6 +106,13 @@ TEST_F(Events, EmitterReachesItsOneConsumer) {
 
   EXPECT_TRUE(Shop::MissingConsumer_var(store->disconnect_shortages())->_is_equivalent(shortages));
   EXPECT_THROW(store->disconnect_shortages(), Components::NoConnection);
+}
+
+TEST_F(Events, EmitterPassesOnWhatItsOneConsumerRaises) {
+  store->connect_shortages(shortages);
+  while_consuming = [](const std::string&) { throw CORBA::NO_RESOURCES(); };
+  EXPECT_THROW(store->report_missing("tea"), CORBA::NO_RESOURCES);
+  EXPECT_EQ(take_journal(), Journal{"shortages tea"});
 }
 
 TEST_F(Events, EmitterWithoutAConsumerDropsTheEvent) {

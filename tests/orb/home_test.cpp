@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "shop_fixture.hpp"
 
 namespace {
@@ -15,23 +17,56 @@ TEST_F(Home, CreatesAndActivatesAComponent) {
   store_home->default_staff(5);
   EXPECT_EQ(store_home->default_staff(), 5);
 
-  const Components::CCMObject_var created = remove_later(store_home->create_component());
+  const Components::CCMObject_var created = store_home->create_component();
   EXPECT_EQ(take_journal(), (Journal{"context", "activate"}));
   EXPECT_EQ(Shop::Store_var(Shop::Store::_narrow(created))->staff(), 5);
   EXPECT_TRUE(Components::CCMHome_var(created->get_ccm_home())->_is_equivalent(store_home));
 }
 
 TEST_F(Home, FactoryPassesOnArgumentsAndExceptions) {
-  const Shop::Store_var market = remove_later(store_home->open("market", 9));
+  const Shop::Store_var market = store_home->open("market", 9);
   EXPECT_STREQ(String_var(market->name()), "market");
   EXPECT_EQ(market->staff(), 9);
   EXPECT_THROW(store_home->open("market", 1), Trade::Refused);
 }
 
-TEST_F(Home, FinderGivesAReferenceToWhatItsExecutorFinds) {
+TEST_F(Home, RefusesWhatIsNoExecutorOfItsComponentAndGoesOnCreating) {
+  const std::function<Components::EnterpriseComponent_ptr()> wrong_executors[] = {
+      [] { return Components::EnterpriseComponent::_nil(); }, make_store_executor};
+  for (const auto& wrong_executor : wrong_executors) {
+    instead_of_a_depot = wrong_executor;
+    EXPECT_THROW(depot_home->create(), CORBA::INTERNAL);
+  }
+  EXPECT_EQ(take_journal(), Journal{});
+
+  instead_of_a_depot = nullptr;
+  const Depot_var created = depot_home->create();
+  EXPECT_EQ(Trade::Supplier_var(created->provide_dock())->deliver("tea"), 12);
+  depot_home->remove_component(created);
+  EXPECT_EQ(take_journal(), (Journal{"context", "activate", "deliver tea", "passivate", "remove"}));
+}
+
+TEST_F(Home, FinderGivesTheComponentThatServesWhatItsExecutorFinds) {
   store->staff(4);
-  const Shop::Store_var found = remove_later(store_home->find("corner"));
+  const Shop::Store_var found = store_home->find("corner");
   EXPECT_EQ(found->staff(), 4);
+  EXPECT_TRUE(found->_is_equivalent(store));
+  EXPECT_TRUE(found->same_component(store));
+  EXPECT_EQ(take_journal(), Journal{});
+
+  store_home->remove_component(found);
+  EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
+  EXPECT_THROW(store->staff(), CORBA::OBJECT_NOT_EXIST);
+}
+
+TEST_F(Home, FinderActivatesWhatItsExecutorFindsWhenNoComponentServesIt) {
+  store_home->remove_component(store);
+  take_journal();
+
+  const Shop::Store_var found = store_home->find("corner");
+  EXPECT_EQ(take_journal(), (Journal{"context", "activate"}));
+  EXPECT_FALSE(found->_is_equivalent(store));
+  EXPECT_EQ(found->staff(), 2);
 }
 
 TEST_F(Home, FinderGivesNilAndActivatesNothingWhenItsExecutorFindsNothing) {
@@ -46,6 +81,18 @@ TEST_F(Home, ForwardsItsOwnOperationsAndThoseOfAnAbstractInterface) {
 
   store_home->name("chain");
   EXPECT_STREQ(String_var(store_home->name()), "chain");
+}
+
+TEST_F(Home, RemovesOnlyWhatItCreated) {
+  const DepotHome_var other_home =
+      install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+
+  EXPECT_THROW(other_home->remove_component(depot), CORBA::BAD_PARAM);
+  EXPECT_EQ(take_journal(), Journal{});
+  EXPECT_NO_THROW(Trade::Supplier_var(depot->provide_dock())->deliver("tea"));
+
+  depot_home->remove_component(depot);
+  EXPECT_EQ(take_journal(), (Journal{"deliver tea", "passivate", "remove"}));
 }
 
 TEST_F(Home, RemovesAComponentOfItsOwnTypeOnly) {
@@ -66,6 +113,20 @@ TEST_F(Home, LeavesTheFacetOfARemovedComponentSafeToCall) {
   EXPECT_EQ(books->get_plain().total, 7);
   EXPECT_THROW(books->get_object(), CORBA::OBJECT_NOT_EXIST);
   EXPECT_THROW(books->_get_component(), CORBA::OBJECT_NOT_EXIST);
+}
+
+// The components of a home that were never removed die with it, and their executors with them.
+TEST(DyingHome, TakesTheComponentsThatItHoldsWithIt) {
+  journal.clear();
+  {
+    VESK::Session_Container container(the_orb());
+    const DepotHome_var home =
+        install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+    const Depot_var depot = home->create();
+    const Shop::SoldConsumer_var sales = depot->get_consumer_sales();
+  }
+  EXPECT_EQ(journal, (Journal{"context", "activate", "remove"}));
+  journal.clear();
 }
 
 }  // namespace

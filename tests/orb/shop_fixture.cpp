@@ -12,29 +12,22 @@ void register_value() {
 
 }  // namespace
 
-template <typename Home>
-typename Home::_ptr_type ShopFixture::install_home(Creator& create,
-                                                   Components::HomeExecutorBase_var executor) {
-  const PortableServer::ServantBase_var servant = create(executor, &container);
-  const CORBA::Object_var home = container.install_servant(servant.in());
-  return Home::_narrow(home);
-}
+CORBA::ORB_ptr the_orb() { return orb; }
 
 ShopFixture::ShopFixture()
     : container(orb),
-      store_home(install_home<Shop::Chain::StoreHome>(createStoreHome_Servant,
+      store_home(install_home<Shop::Chain::StoreHome>(container, createStoreHome_Servant,
                                                       make_store_home_executor())),
-      depot_home(install_home<DepotHome>(createDepotHome_Servant, make_depot_home_executor())) {
-  store = remove_later(store_home->open("corner", 2));
-  depot = remove_later(depot_home->create());
+      depot_home(
+          install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor())),
+      store(store_home->open("corner", 2)),
+      depot(depot_home->create()) {
   journal.clear();
 }
 
 ShopFixture::~ShopFixture() {
-  for (const Components::CCMObject_var& component : components_) {
-    const Components::CCMHome_var home = component->get_ccm_home();
-    home->remove_component(component);
-  }
+  while_consuming = nullptr;
+  instead_of_a_depot = nullptr;
   last_event = nullptr;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,19 +12,24 @@
 using Creator = PortableServer::Servant(Components::HomeExecutorBase_ptr, VESK::Session_Container*);
 extern "C" Creator createStoreHome_Servant, createDepotHome_Servant;
 
+// The ORB of the whole test program.
+CORBA::ORB_ptr the_orb();
+
+// Installs in `container` the servant that `create` makes from `executor`.
+template <typename Home>
+typename Home::_ptr_type install_home(VESK::Session_Container& container, Creator& create,
+                                      Components::HomeExecutorBase_var executor) {
+  const PortableServer::ServantBase_var servant = create(executor, &container);
+  const CORBA::Object_var home = container.install_servant(servant.in());
+  return Home::_narrow(home);
+}
+
 // A container with both homes, a store named "corner" with a staff of 2, a depot, and an empty
-// journal.
+// journal. The components are left to die with their homes.
 class ShopFixture : public testing::Test {
  protected:
   ShopFixture();
   ~ShopFixture() override;
-
-  // Removes the component when the test is over, since a dying home does not release its own.
-  template <typename Component>
-  Component* remove_later(Component* component) {
-    components_.emplace_back(Components::CCMObject::_duplicate(component));
-    return component;
-  }
 
   // What was written since the last call.
   static Journal take_journal() { return std::exchange(journal, {}); }
@@ -35,10 +39,4 @@ class ShopFixture : public testing::Test {
   DepotHome_var depot_home;
   Shop::Store_var store;
   Depot_var depot;
-
- private:
-  template <typename Home>
-  typename Home::_ptr_type install_home(Creator& create, Components::HomeExecutorBase_var executor);
-
-  std::vector<Components::CCMObject_var> components_;
 };

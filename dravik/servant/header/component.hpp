@@ -66,6 +66,14 @@ class ServantEmitter final : private Emitter {
     write("// VESK-specific operations.\n\n");
     declare(Component::ACTIVATE, NOT_VIRTUAL);
     declare(Component::PASSIVATE, NOT_VIRTUAL);
+
+    // For the home, to know which component serves an executor.
+    write(R"(
+      ${executor}_ptr
+      _vesk_executor (void) const;
+
+
+    )");
   }
 
   void data_members() const {

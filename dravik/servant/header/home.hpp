@@ -78,12 +78,7 @@ class HomeEmitter final : private Emitter {
         container_;
 
 
-        GUB_Hash_Map_Manager_Ex<
-        PortableServer::ObjectId,
-        ${component_servant} *,
-        XOV_ObjectId_Hash,
-        GUB_Equal_To<PortableServer::ObjectId>,
-        GUB_SYNCH_MUTEX>
+        ${component_map}
         component_map_;
       };
 

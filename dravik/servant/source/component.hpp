@@ -36,6 +36,14 @@ class ServantEmitter final : private Emitter {
     write("// VESK-specific operations.\n\n");
     notify_executor(Component::ACTIVATE, "ccm_activate");
     notify_executor(Component::PASSIVATE, "ccm_passivate");
+    write(R"(
+      ${executor}_ptr
+      ${class}::_vesk_executor (void) const
+      {
+        return this->executor_.in ();
+      }
+
+    )");
 
     write("// Supported operations.\n\n");
     walk_supported(component_, OperationEmitter(context_), AttributeEmitter(context_));

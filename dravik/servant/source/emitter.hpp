@@ -48,6 +48,24 @@ class Emitter : public EmitterBase {
     forward(signature, "this->context_");
   }
 
+  // For a home: runs `body` on each component servant that it holds, which is `entry.int_id_`.
+  void for_each_component(std::string_view body) const {
+    write(R"(
+      ${component_map}::iterator end =
+      this->component_map_.end ();
+
+      for (${component_map}::iterator iter =
+      this->component_map_.begin ();
+      iter != end;
+      ++iter)
+      {
+        ${component_map}::ENTRY &entry = *iter;
+
+    )");
+    write(body);
+    write("}\n\n");
+  }
+
   void define_empty_destructor() const {
     write(R"(
       ${class}::~${class} (void)

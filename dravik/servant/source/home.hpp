@@ -28,7 +28,7 @@ class HomeEmitter final : private Emitter {
  private:
   void servant(SemanticGraph::Home& home) const {
     constructor();
-    define_empty_destructor();
+    destructor();
 
     write("// Home factory and other operations.\n\n");
     walk_definitions(home, FactoryEmitter(context_), OperationEmitter(context_));
@@ -68,6 +68,16 @@ class HomeEmitter final : private Emitter {
     )");
   }
 
+  // The servants of components that were never removed die with the home.
+  void destructor() const {
+    write(R"(
+      ${class}::~${class} (void)
+      {
+    )");
+    for_each_component("entry.int_id_->_remove_ref ();");
+    close_block();
+  }
+
   void create() const {
     define(Home::CREATE, R"(
       if (this->executor_.in () == 0)
@@ -93,8 +103,11 @@ class HomeEmitter final : private Emitter {
     )");
   }
 
+  // A home removes only the components that it created. Those of another home stay in its map, for
+  // it to remove.
   void remove_component() const {
-    define(Home::REMOVE_COMPONENT, R"(
+    open_definition(Home::REMOVE_COMPONENT);
+    write(R"(
       ${component}_var _vesk_comp =
       ${component}::_narrow (
       comp
@@ -106,6 +119,33 @@ class HomeEmitter final : private Emitter {
         GUB_THROW (CORBA::INTERNAL ());
       }
 
+      ::CORBA::Boolean _vesk_created = 0;
+
+    )");
+    for_each_component(R"(
+      ::CORBA::Object_var _vesk_obj =
+      this->container_->get_objref (
+      entry.int_id_
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK;
+
+      _vesk_created =
+      _vesk_obj->_is_equivalent (
+      _vesk_comp.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK;
+
+      if (_vesk_created)
+      {
+        break;
+      }
+    )");
+    write(R"(
+      if (! _vesk_created)
+      {
+        GUB_THROW (CORBA::BAD_PARAM ());
+      }
+
       _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK;
 
@@ -113,11 +153,20 @@ class HomeEmitter final : private Emitter {
       _vesk_comp.in ()
       GUB_ENV_ARG_PARAMETER);
     )");
+    close_block();
   }
 
-  // From here until its passivation, the map holds a reference to the component's servant.
+  // From here until its passivation, the map holds a reference to the component's servant. An
+  // executor that the home's executor failed to make, or made of another type, is refused.
   void activate_component() const {
     define(Home::ACTIVATE_COMPONENT, R"(
+      if (::CORBA::is_nil (exe))
+      {
+        GUB_THROW_RETURN (
+        ::CORBA::INTERNAL (),
+        ${component}::_nil ());
+      }
+
       ::CORBA::Object_var hobj =
       this->container_->get_objref (
       this

@@ -37,7 +37,8 @@ class AttributeEmitter final : public Traversal::Node<SemanticGraph::ReadAttribu
 };
 
 // An executor's factory or finder returns a component's executor, where the client is due a
-// reference to the component. Only a finder may come back with nothing.
+// reference to the component. Only a finder may come back with nothing, or with an executor that
+// a component of the home already serves, which is the component that it then returns.
 class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
                              public Traversal::Node<SemanticGraph::HomeFinder>,
                              private Emitter {
@@ -57,6 +58,20 @@ class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
         return ${component}::_nil ();
       }
 
+    )");
+    for_each_component(R"(
+      if (entry.int_id_->_vesk_executor () == _vesk_comp.in ())
+      {
+        ::CORBA::Object_var _vesk_obj =
+        this->container_->get_objref (
+        entry.int_id_
+        GUB_ENV_ARG_PARAMETER);
+        GUB_CHECK_RETURN (${component}::_nil ());
+
+        return ${component}::_narrow (
+        _vesk_obj.in ()
+        GUB_ENV_ARG_PARAMETER);
+      }
     )");
     return_component();
   }

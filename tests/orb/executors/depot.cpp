@@ -15,21 +15,26 @@ class DepotExecutor final
  public:
   Trade::CCM_Supplier_ptr get_dock() override { return new Dock; }
 
-  void push_sales(Shop::Sold* event) override { consume("sales ", event); }
-  void push_statistics(Shop::Sold* event) override { consume("statistics ", event); }
-  void push_shortages(Shop::Missing* event) override { consume("shortages ", event); }
+  void push_sales(Shop::Sold* event) override { consume("sales", event); }
+  void push_statistics(Shop::Sold* event) override { consume("statistics", event); }
+  void push_shortages(Shop::Missing* event) override { consume("shortages", event); }
 
  private:
   static void consume(const std::string& port, auto* event) {
-    journal.push_back(port + event->item());
+    journal.push_back(port + " " + event->item());
     event->_add_ref();
     last_event = event;
+    if (while_consuming) {
+      while_consuming(port);
+    }
   }
 };
 
 class DepotHomeExecutor final : public Executor<DepotImpl::DepotHomeExec> {
  public:
-  Components::EnterpriseComponent_ptr create() override { return new DepotExecutor; }
+  Components::EnterpriseComponent_ptr create() override {
+    return instead_of_a_depot ? instead_of_a_depot() : new DepotExecutor;
+  }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,15 @@ inline Journal journal;
 // The last event that a depot consumed.
 inline Components::EventBase_var last_event;
 
+// Stand-ins for executors that misbehave, while a test sets them: what a depot does with each event
+// after it has noted it, given the name of the port; and what the depot home makes in place of a
+// depot.
+inline std::function<void(const std::string& port)> while_consuming;
+inline std::function<Components::EnterpriseComponent_ptr()> instead_of_a_depot;
+
 Components::HomeExecutorBase_ptr make_store_home_executor();
 Components::HomeExecutorBase_ptr make_depot_home_executor();
+Components::EnterpriseComponent_ptr make_store_executor();
 Trade::CCM_Till_ptr make_till_executor();
 Audit::CCM_Ledger_ptr make_ledger_executor(Components::SessionContext_ptr context);
 

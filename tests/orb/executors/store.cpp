@@ -74,3 +74,5 @@ class StoreHomeExecutor final : public NamedExecutor<StoreImpl::StoreHomeExec> {
 }  // namespace
 
 Components::HomeExecutorBase_ptr make_store_home_executor() { return new StoreHomeExecutor; }
+
+Components::EnterpriseComponent_ptr make_store_executor() { return new StoreExecutor; }

@@ -11,7 +11,14 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
   using PortEmitterBase::PortEmitterBase;
 
   void context_operations() const {
+    // A consumer may subscribe or unsubscribe, itself or another, while the event is pushed to it,
+    // so the push goes to references of its own to those that were subscribed when it began. What
+    // one consumer raises is its own affair, and keeps the event from none of the others.
     define(Publishes::PUSH, R"(
+      GUB_Active_Map_Manager<
+      ${type}Consumer_var> consumers;
+      GUB_Active_Map_Manager_Key key;
+
       GUB_Active_Map_Manager<
       ${type}Consumer_var>::iterator end =
       this->vesk_publishes_${port}_map_.end ();
@@ -25,16 +32,37 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
         GUB_Active_Map_Manager<
         ${type}Consumer_var>::ENTRY &entry = *iter;
 
-        ${type}Consumer_var c =
-        ${type}Consumer::_narrow (
-        entry.int_id_.in ()
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK;
+        consumers.bind (entry.int_id_, key);
+      }
 
-        entry.int_id_->push_${type_name} (
-        ev
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK;
+      end = consumers.end ();
+
+      for (GUB_Active_Map_Manager<
+      ${type}Consumer_var>::iterator iter =
+      consumers.begin ();
+      iter != end;
+      ++iter)
+      {
+        GUB_Active_Map_Manager<
+        ${type}Consumer_var>::ENTRY &entry = *iter;
+
+        GUB_TRY_NEW_ENV
+        {
+          ${type}Consumer_var c =
+          ${type}Consumer::_narrow (
+          entry.int_id_.in ()
+          GUB_ENV_ARG_PARAMETER);
+          GUB_TRY_CHECK;
+
+          entry.int_id_->push_${type_name} (
+          ev
+          GUB_ENV_ARG_PARAMETER);
+          GUB_TRY_CHECK;
+        }
+        GUB_CATCHANY
+        {
+        }
+        GUB_ENDTRY;
       }
     )");
 

@@ -1,34 +1,33 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include <algorithm>
+
+#include "gub/Map_Entries.h"
 
 struct XOV_ObjectId_Hash;
 struct GUB_SYNCH_MUTEX;
 template <typename>
 struct GUB_Equal_To;
 
-// A map from object identifiers. Operations return 0 for success.
+// A map from object identifiers, which binds each identifier once.
 template <typename Id, typename Value, typename Hash, typename Equal, typename Lock>
-class GUB_Hash_Map_Manager_Ex {
+class GUB_Hash_Map_Manager_Ex : public GUB_Map_Entries<Id, Value> {
  public:
   int bind(const Id& id, const Value& value) {
-    return entries_.emplace(bytes(id), value).second ? 0 : 1;
-  }
-
-  int unbind(const Id& id, Value& value) {
-    const auto entry = entries_.extract(bytes(id));
-    if (!entry) {
-      return -1;
+    if (this->find(same_as(id)) != this->end()) {
+      return 1;
     }
-    value = entry.mapped();
+    this->entries_.push_back({id, value});
     return 0;
   }
 
- private:
-  static std::string bytes(const Id& id) {
-    return {id.get_buffer(), id.get_buffer() + id.length()};
-  }
+  int unbind(const Id& id, Value& value) { return this->unbind_first(same_as(id), value); }
 
-  std::map<std::string, Value> entries_;
+ private:
+  static auto same_as(const Id& id) {
+    return [&id](const Id& bound) {
+      return std::equal(bound.get_buffer(), bound.get_buffer() + bound.length(), id.get_buffer(),
+                        id.get_buffer() + id.length());
+    };
+  }
 };
