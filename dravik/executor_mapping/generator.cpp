@@ -62,6 +62,9 @@ void ExecutorMappingGenerator::generate(SemanticGraph::TranslationUnit& unit,
   // Collected before anything is opened, so that a mapping that cannot be right writes nothing.
   const bool force_all = command_line_.get_value("lem-force-all", false);
   const Context context = force_all ? collect_all(unit) : collect_for_compositions(unit);
+  if (force_all) {
+    includable(file_name);
+  }
 
   const auto writer = [&](std::ostream& os) {
     os << GeneratedText::FILE_BANNER;

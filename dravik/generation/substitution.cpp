@@ -73,6 +73,17 @@ std::string replace_extension(std::string_view file_name, std::string_view suffi
   return std::string(file_name).append(suffix);
 }
 
+std::string includable(std::string file_name) {
+  if (file_name.find_first_of("\"\n\r") == std::string::npos) {
+    return file_name;
+  }
+  std::string shown;
+  for (const char c : file_name) {
+    shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+  }
+  throw GenerationError("error: the name '" + shown + "' cannot stand in an include line");
+}
+
 std::string OutputName::suffix(const CommandLine& command_line) const {
   return command_line.get_value(suffix_option, default_suffix);
 }

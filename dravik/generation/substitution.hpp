@@ -22,6 +22,10 @@ constexpr std::array<std::string_view, 2> IDL_EXTENSIONS{".idl", ".cidl"};
 std::string replace_extension(std::string_view file_name, std::string_view suffix,
                               std::span<const std::string_view> extensions = IDL_EXTENSIONS);
 
+// `file_name`, which an include line is to name. Throws GenerationError if it holds a quote or a
+// line break, either of which would end that line.
+std::string includable(std::string file_name);
+
 // The two options by which one output is named after the input.
 struct OutputName {
   std::string_view suffix_option;

@@ -66,13 +66,13 @@ std::string executor_stub_header(const CommandLine& command_line, const std::str
 FileNames derive_file_names(const CommandLine& command_line, const std::string& input) {
   const std::string export_macro = input.empty() ? "" : macro_name("", input, "_SVNT_Export");
   return {
-      .header = output_name(HEADER_NAME, command_line, input),
+      .header = includable(output_name(HEADER_NAME, command_line, input)),
       .source = output_name(SOURCE_NAME, command_line, input),
-      .skeleton_header = replace_extension(input, "S.h"),
-      .executor_stub_header = executor_stub_header(command_line, input),
+      .skeleton_header = includable(replace_extension(input, "S.h")),
+      .executor_stub_header = includable(executor_stub_header(command_line, input)),
       .guard = macro_name("VESK_GLUE_SESSION_", input, upcase(HEADER_NAME.suffix(command_line))),
       .export_macro = command_line.get_value("export-macro", export_macro),
-      .export_include = command_line.get_value("export-include", ""),
+      .export_include = includable(command_line.get_value("export-include", "")),
   };
 }
 

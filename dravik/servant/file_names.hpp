@@ -21,7 +21,8 @@ struct FileNames {
 };
 
 // `input` is a file name without its directory, and empty for standard input. Throws
-// GenerationError for an option whose expression is malformed.
+// GenerationError for an option whose expression is malformed, and for a name that is to be
+// included but cannot be.
 FileNames derive_file_names(const CommandLine& command_line, const std::string& input);
 
 }  // namespace DRAVIK::Servant
