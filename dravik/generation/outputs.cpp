@@ -107,6 +107,12 @@ bool Outputs::write_file(const std::string& name, const Writer& writer,
   }
 
   Replacement replacement(*file, exists ? std::optional(status.st_mode) : std::nullopt);
+  // Where no temporary may be made beside a file that may be written, the file is written in place
+  // as the only way to write it.
+  if (!replacement.file() && replacement.error() == std::errc::permission_denied && exists &&
+      may_write(*file)) {
+    return write_in_place(name, writer, open_failure);
+  }
   if (!replacement.file() || (exists && !may_write(*file))) {
     fail(name, open_failure);
     return false;
@@ -119,7 +125,8 @@ bool Outputs::write_file(const std::string& name, const Writer& writer,
   return true;
 }
 
-// A device or a pipe is not ours to replace or to remove.
+// A device or a pipe is not ours to replace or to remove, nor a file that has no room for a
+// temporary beside it.
 bool Outputs::write_in_place(const std::string& name, const Writer& writer,
                              std::string_view open_failure) {
   std::FILE* file = std::fopen(name.c_str(), "wb");

@@ -21,8 +21,9 @@ class Outputs {
 
   // Writes the file whole or leaves it as it was, also when `writer` throws or the run is stopped
   // by SIGINT, SIGTERM or SIGHUP. A regular file is replaced only once its new text is whole, and
-  // keeps its mode; a link stays a link, to the new text; a device or a pipe is written in place. A
-  // source or an earlier output of this run is never touched. Returns false only if the file would
+  // keeps its mode; a link stays a link, to the new text. A device or a pipe, and a file in a
+  // directory that the user may not write, are written in place. A source or an earlier output of
+  // this run is never touched. Returns false only if the file would
   // not open, which is reported in the words of `open_failure`.
   bool write_file(const std::string& name, const Writer& writer,
                   std::string_view open_failure = "unable to open file in write mode");

@@ -106,15 +106,18 @@ Replacement::Replacement(std::string target, std::optional<mode_t> mode)
   handle_stopping_signals();
   const int descriptor = create(temporary_, target_);
   if (descriptor < 0) {
+    error_ = {errno, std::generic_category()};
     temporary_.clear();
     return;
   }
   if (mode && ::fchmod(descriptor, *mode & 07777) != 0) {
+    error_ = {errno, std::generic_category()};
     ::close(descriptor);
     return;
   }
   file_ = ::fdopen(descriptor, "wb");
   if (!file_) {
+    error_ = {errno, std::generic_category()};
     ::close(descriptor);
   }
 }

@@ -23,8 +23,9 @@ class Replacement {
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
 
-  // Where to write; null if the temporary could not be made.
+  // Where to write; null if the temporary could not be made, for the reason that `error` gives.
   std::FILE* file() const { return file_; }
+  std::error_code error() const { return error_; }
 
   // Closes the temporary and renames it to the target. On failure the temporary is removed when
   // the replacement is, and the target is left as it was.
@@ -34,6 +35,7 @@ class Replacement {
   std::string target_;
   std::string temporary_;
   std::FILE* file_ = nullptr;
+  std::error_code error_;
   bool committed_ = false;
 };
 
