@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view STANDARD_OUTPUT = "standard output";
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
 // Unlike a file stream, this remembers why its first failed write failed.
 class FileBuffer final : public std::streambuf {
  public:
@@ -107,13 +105,14 @@ bool Outputs::write_file(const std::string& name, const Writer& writer,
   }
 
   Replacement replacement(*file, exists ? std::optional(status.st_mode) : std::nullopt);
+  const bool writable = !exists || may_write(*file);
   // Where no temporary may be made beside a file that may be written, the file is written in place
   // as the only way to write it.
   if (!replacement.file() && replacement.error() == std::errc::permission_denied && exists &&
-      may_write(*file)) {
+      writable) {
     return write_in_place(name, writer, open_failure);
   }
-  if (!replacement.file() || (exists && !may_write(*file))) {
+  if (!replacement.file() || !writable) {
     fail(name, open_failure);
     return false;
   }

@@ -106,18 +106,18 @@ Replacement::Replacement(std::string target, std::optional<mode_t> mode)
   handle_stopping_signals();
   const int descriptor = create(temporary_, target_);
   if (descriptor < 0) {
-    error_ = {errno, std::generic_category()};
+    error_ = last_error();
     temporary_.clear();
     return;
   }
   if (mode && ::fchmod(descriptor, *mode & 07777) != 0) {
-    error_ = {errno, std::generic_category()};
+    error_ = last_error();
     ::close(descriptor);
     return;
   }
   file_ = ::fdopen(descriptor, "wb");
   if (!file_) {
-    error_ = {errno, std::generic_category()};
+    error_ = last_error();
     ::close(descriptor);
   }
 }
@@ -136,11 +136,11 @@ Replacement::~Replacement() {
 std::error_code Replacement::commit() {
   std::FILE* const file = std::exchange(file_, nullptr);
   if (std::fclose(file) != 0) {
-    return {errno, std::generic_category()};
+    return last_error();
   }
   const StoppingSignalsBlocked blocked;
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    return {errno, std::generic_category()};
+    return last_error();
   }
   committed_ = true;
   pending[0] = '\0';

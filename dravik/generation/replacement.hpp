@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,6 +9,9 @@
 #include <sys/types.h>
 
 namespace DRAVIK {
+
+// Why the system call that failed last failed.
+inline std::error_code last_error() { return {errno, std::generic_category()}; }
 
 // A temporary file beside the one that it is to replace, which takes that one's place only when it
 // is whole. Until then the file that it replaces stays as it was. If the run ends first, by an

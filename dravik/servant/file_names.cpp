@@ -46,12 +46,9 @@ std::string output_name(const OutputName& output, const CommandLine& command_lin
              : replace_extension(input, output.suffix(command_line));
 }
 
-std::string stub_header(std::string idl_file) {
-  constexpr std::string_view EXTENSION = ".idl";
-  if (idl_file.ends_with(EXTENSION)) {
-    idl_file.resize(idl_file.size() - EXTENSION.size());
-  }
-  return idl_file + "C.h";
+std::string stub_header(const std::string& idl_file) {
+  constexpr std::array<std::string_view, 1> EXTENSION{".idl"};
+  return replace_extension(idl_file, "C.h", EXTENSION);
 }
 
 std::string executor_stub_header(const CommandLine& command_line, const std::string& input) {
