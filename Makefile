@@ -1,7 +1,7 @@
 # A thin front for CMake. Each target first installs the Debian packages that it lacks.
 
 BUILD_PACKAGES := g++ cmake ninja-build libboost-dev libboost-filesystem-dev libboost-regex-dev
-TEST_PACKAGES := $(BUILD_PACKAGES) python3 libgtest-dev libxml2-utils \
+TEST_PACKAGES := $(BUILD_PACKAGES) python3 libgtest-dev libxml2-utils util-linux \
                  omniidl omniorb-idl libomniorb4-dev
 BENCH_PACKAGES := python3 hyperfine time flatbuffers-compiler
 FUZZ_PACKAGES := $(BUILD_PACKAGES) python3 clang libclang-rt-dev
