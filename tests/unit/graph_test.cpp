@@ -18,12 +18,22 @@ TEST(Graph, AForwardDeclarationAndItsDefinitionAreOneNodeAcrossOpenings) {
 
 TEST(Graph, ATypedefIsAnotherNameForTheSameNode) {
   const Compiled graph(
-      "typedef sequence<long> A, B; typedef string<8> Name;"
+      "typedef sequence<long> S; typedef S T; typedef string<8> Name;"
       "interface I { native N; }; typedef I J;");
-  EXPECT_EQ(graph.get<UnboundedSequence>("::B").scoped_name().str(), "::A");
-  EXPECT_EQ(&graph.get<Sequence>("::A").specialized()->type(), &graph.get<Long>("::long"));
+  EXPECT_EQ(graph.get<UnboundedSequence>("::T").scoped_name().str(), "::S");
   EXPECT_EQ(graph.get<String>("::Name").name().str(), "string");
   EXPECT_EQ(graph.get<Native>("::J::N").scoped_name().str(), "::I::N");
+}
+
+// Where one typedef gives a sequence several names, the C++ mapping makes a class of each.
+TEST(Graph, EachNameOfASequenceIsASequenceOfItsOwn) {
+  const Compiled graph("typedef sequence<long> A, B;");
+  const auto& a = graph.get<UnboundedSequence>("::A");
+  const auto& b = graph.get<UnboundedSequence>("::B");
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(b.scoped_name().str(), "::B");
+  EXPECT_EQ(&a.specialized()->type(), &graph.get<Long>("::long"));
+  EXPECT_EQ(&b.specialized()->type(), &graph.get<Long>("::long"));
 }
 
 TEST(Graph, ADeclarationHidesThoseOfItsBases) {

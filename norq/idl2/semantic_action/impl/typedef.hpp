@@ -6,8 +6,9 @@
 
 namespace NORQ::IDL2::SemanticAction::Impl {
 
-// A typedef is one more name for the node of its type. Only a sequence is a new node, which its
-// first declarator defines.
+// A typedef is one more name for the node of its type. A sequence is the exception: the C++ mapping
+// gives each name of an anonymous type a class of its own, so each declarator defines a sequence
+// node of its own, and every use is written by the name that it was written by.
 class Typedef final : public SemanticAction::Typedef, public Base {
  public:
   using Base::Base;
@@ -22,7 +23,8 @@ class Typedef final : public SemanticAction::Typedef, public Base {
  private:
   void begin_bounded(std::string_view keyword);
 
-  SemanticGraph::Type* type_ = nullptr;
+  SemanticGraph::Type* type_ = nullptr;     // What a typedef of a named type names.
+  SemanticGraph::Type* element_ = nullptr;  // What the sequences of a sequence typedef hold.
 };
 
 }  // namespace NORQ::IDL2::SemanticAction::Impl
