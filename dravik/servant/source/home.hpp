@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dravik/servant/plan.hpp"
 #include "dravik/servant/signatures/home.hpp"
 #include "dravik/servant/source/emitter.hpp"
@@ -157,9 +159,12 @@ class HomeEmitter final : private Emitter {
   }
 
   // From here until its passivation, the map holds a reference to the component's servant. An
-  // executor that the home's executor failed to make, or made of another type, is refused.
+  // executor that the home's executor failed to make, or made of another type, is refused. A
+  // component that then fails to become active, or to be kept, is uninstalled again before the
+  // failure is passed on, and its servant released: nothing of it stays in the container.
   void activate_component() const {
-    define(Home::ACTIVATE_COMPONENT, R"(
+    open_definition(Home::ACTIVATE_COMPONENT);
+    write(R"(
       if (::CORBA::is_nil (exe))
       {
         GUB_THROW_RETURN (
@@ -195,22 +200,47 @@ class HomeEmitter final : private Emitter {
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${component}::_nil ());
+      ${component}_var ho;
 
-      ${component}_var ho =
-      ${component}::_narrow (
-      objref.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${component}::_nil ());
-
-      if (this->component_map_.bind (oid.in (), svt) == 0)
+      GUB_TRY_NEW_ENV
       {
-        safe._retn ();
+        svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+
+        ho =
+        ${component}::_narrow (
+        objref.in ()
+        GUB_ENV_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+      }
+      GUB_CATCHANY
+      {
+    )");
+    write(UNINSTALL_COMPONENT);
+    write(R"(
+
+        GUB_RE_THROW;
+      }
+      GUB_ENDTRY;
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      if (::CORBA::is_nil (ho.in ())
+      || this->component_map_.bind (oid.in (), svt) != 0)
+      {
+    )");
+    write(UNINSTALL_COMPONENT);
+    write(R"(
+        GUB_CHECK_RETURN (${component}::_nil ());
+
+        GUB_THROW_RETURN (
+        ::CORBA::INTERNAL (),
+        ${component}::_nil ());
       }
 
+      safe._retn ();
       return ho._retn ();
     )");
+    close_block();
   }
 
   void passivate_component() const {
@@ -261,6 +291,14 @@ class HomeEmitter final : private Emitter {
     )");
     close_block();
   }
+
+  // Undoes what install_component did for the component of `objref` and `oid`.
+  static constexpr std::string_view UNINSTALL_COMPONENT = R"(
+    this->container_->uninstall_component (
+    objref.in (),
+    oid.out ()
+    GUB_ENV_ARG_PARAMETER);
+  )";
 
   const Block& block_;
 };
