@@ -83,7 +83,7 @@ class ServantEmitter final : private Emitter {
       executor_;
 
 
-      ${context} *
+      ::${composition}::${glue}::${context} *
       context_;
 
 

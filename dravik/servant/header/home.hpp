@@ -12,7 +12,8 @@ namespace DRAVIK::Servant::Header {
 class HomeEmitter final : private Emitter {
  public:
   HomeEmitter(const EmitterContext& outer, const Block& block)
-      : Emitter(outer, home_placeholders(*block.home)), block_(block) {}
+      : Emitter(outer, home_placeholders(*block.home, block.composition->name().str())),
+        block_(block) {}
 
   void emit() const {
     open_glue_namespace();

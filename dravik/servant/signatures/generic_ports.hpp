@@ -32,25 +32,25 @@ inline const Descriptions PUBLISHERS("::Components::PublisherDescriptions *", "p
 
 // Components::Navigation
 
-inline const Signature PROVIDE_FACET{.result = "CORBA::Object_ptr",
+inline const Signature PROVIDE_FACET{.result = "::CORBA::Object_ptr",
                                      .name = "provide_facet",
                                      .parameters = {"const char *name"},
                                      .raises = {INVALID_NAME_EXCEPTION}};
 
-inline const Signature SAME_COMPONENT{.result = "CORBA::Boolean",
+inline const Signature SAME_COMPONENT{.result = "::CORBA::Boolean",
                                       .name = "same_component",
-                                      .parameters = {"CORBA::Object_ptr object_ref"}};
+                                      .parameters = {"::CORBA::Object_ptr object_ref"}};
 
 // Components::Receptacles
 
 inline const Signature CONNECT{
     .result = "::Components::Cookie *",
     .name = "connect",
-    .parameters = {"const char *name", "CORBA::Object_ptr connection"},
+    .parameters = {"const char *name", "::CORBA::Object_ptr connection"},
     .raises = {INVALID_NAME_EXCEPTION, INVALID_CONNECTION_EXCEPTION, ALREADY_CONNECTED_EXCEPTION,
                EXCEEDED_CONNECTION_LIMIT_EXCEPTION}};
 
-inline const Signature DISCONNECT{.result = "CORBA::Object_ptr",
+inline const Signature DISCONNECT{.result = "::CORBA::Object_ptr",
                                   .name = "disconnect",
                                   .parameters = {"const char *name", "::Components::Cookie *ck"},
                                   .raises = {INVALID_NAME_EXCEPTION, INVALID_CONNECTION_EXCEPTION,

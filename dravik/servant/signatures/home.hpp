@@ -40,7 +40,7 @@ inline const Signature PASSIVATE_COMPONENT{.name = "_vesk_passivate_component",
 inline const Signature CREATOR{
     .result = R"(extern "C" ${export} ::PortableServer::Servant)",
     .name = "${creator}",
-    .parameters = {"::Components::HomeExecutorBase_ptr p", "VESK::Session_Container *c"},
+    .parameters = {"::Components::HomeExecutorBase_ptr p", "::VESK::Session_Container *c"},
     .has_throw_spec = false};
 
 }  // namespace DRAVIK::Servant::Home

@@ -63,7 +63,7 @@ class ServantEmitter final : private Emitter {
       : executor_ (${executor}::_duplicate (exe)),
       container_ (c)
       {
-        this->context_ = new ${context} (h, c, this);
+        this->context_ = new ::${composition}::${glue}::${context} (h, c, this);
 
     )");
     try_session_component("exe", R"(
@@ -146,7 +146,7 @@ class ServantEmitter final : private Emitter {
   void get_all_ports() const {
     define(Component::GET_ALL_PORTS, R"(
       ::Components::ComponentPortDescription_var retv =
-      new OBV_Components::ComponentPortDescription;
+      new ::OBV_Components::ComponentPortDescription;
 
       ::Components::FacetDescriptions_var facets_desc =
       this->get_all_facets (GUB_ENV_SINGLE_ARG_PARAMETER);

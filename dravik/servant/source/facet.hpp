@@ -38,9 +38,9 @@ class FacetEmitter final : private Emitter {
       ::Components::SessionContext::_narrow (
       this->ctx_.in ()
       GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (CORBA::Object::_nil ());
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
-      if (! CORBA::is_nil (sc.in ()))
+      if (! ::CORBA::is_nil (sc.in ()))
       {
         return sc->get_CCM_object (
         GUB_ENV_SINGLE_ARG_PARAMETER);
@@ -50,15 +50,15 @@ class FacetEmitter final : private Emitter {
       ::Components::EntityContext::_narrow (
       this->ctx_.in ()
       GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (CORBA::Object::_nil ());
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
-      if (! CORBA::is_nil (ec.in ()))
+      if (! ::CORBA::is_nil (ec.in ()))
       {
         return ec->get_CCM_object (
         GUB_ENV_SINGLE_ARG_PARAMETER);
       }
 
-      GUB_THROW_RETURN (CORBA::INTERNAL (), 0);
+      GUB_THROW_RETURN (::CORBA::INTERNAL (), 0);
     )");
   }
 

@@ -142,7 +142,7 @@ class GenericPortsEmitter final : private Emitter {
     close_block();
 
     walk_ports<Kind>(context_, component_, [&](const Kind& port) {
-      write("if (GUB_OS::strcmp (" + key + ", \"" + port.name().str() + "\") == 0)\n{");
+      write("if (::GUB_OS::strcmp (" + key + ", \"" + port.name().str() + "\") == 0)\n{");
       (port.*branch)();
       close_block();
     });

@@ -14,7 +14,8 @@ namespace DRAVIK::Servant::Source {
 class HomeEmitter final : private Emitter {
  public:
   HomeEmitter(const EmitterContext& outer, const Block& block)
-      : Emitter(outer, home_placeholders(*block.home)), block_(block) {}
+      : Emitter(outer, home_placeholders(*block.home, block.composition->name().str())),
+        block_(block) {}
 
   void emit() const {
     if (block_.has_home_class) {
@@ -89,7 +90,7 @@ class HomeEmitter final : private Emitter {
         ${component}::_nil ());
       }
 
-      Components::EnterpriseComponent_var _vesk_ec =
+      ::Components::EnterpriseComponent_var _vesk_ec =
       this->executor_->create (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
@@ -116,9 +117,9 @@ class HomeEmitter final : private Emitter {
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
-      if (CORBA::is_nil (_vesk_comp.in ()))
+      if (::CORBA::is_nil (_vesk_comp.in ()))
       {
-        GUB_THROW (CORBA::INTERNAL ());
+        GUB_THROW (::CORBA::INTERNAL ());
       }
 
       ::CORBA::Boolean _vesk_created = 0;
@@ -145,7 +146,7 @@ class HomeEmitter final : private Emitter {
     write(R"(
       if (! _vesk_created)
       {
-        GUB_THROW (CORBA::BAD_PARAM ());
+        GUB_THROW (::CORBA::BAD_PARAM ());
       }
 
       _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
@@ -190,10 +191,10 @@ class HomeEmitter final : private Emitter {
       home.in (),
       this->container_);
 
-      PortableServer::ServantBase_var safe (svt);
-      PortableServer::ObjectId_var oid;
+      ::PortableServer::ServantBase_var safe (svt);
+      ::PortableServer::ObjectId_var oid;
 
-      CORBA::Object_var objref =
+      ::CORBA::Object_var objref =
       this->container_->install_component (
       svt,
       oid.out ()
@@ -245,7 +246,7 @@ class HomeEmitter final : private Emitter {
 
   void passivate_component() const {
     define(Home::PASSIVATE_COMPONENT, R"(
-      PortableServer::ObjectId_var oid;
+      ::PortableServer::ObjectId_var oid;
 
       this->container_->uninstall_component (
       comp,
@@ -257,7 +258,7 @@ class HomeEmitter final : private Emitter {
 
       if (this->component_map_.unbind (oid.in (), servant) == 0)
       {
-        PortableServer::ServantBase_var safe (servant);
+        ::PortableServer::ServantBase_var safe (servant);
 
         servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
         GUB_CHECK;
@@ -285,7 +286,7 @@ class HomeEmitter final : private Emitter {
       }
 
       return new
-      ${glue}::${class} (
+      ::${composition}::${glue}::${class} (
       x.in (),
       c);
     )");

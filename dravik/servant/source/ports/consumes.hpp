@@ -67,15 +67,15 @@ class ConsumesEmitter final : public PortEmitter<SemanticGraph::Consumer> {
   void servant_operations() const {
     ConsumerEmitter(context_, port_).emit();
     define(Consumes::GET_CONSUMER, R"(
-      if (CORBA::is_nil (this->consumes_${port}_.in ()))
+      if (::CORBA::is_nil (this->consumes_${port}_.in ()))
       {
-        ${class}::${consumer} *svt =
-        new ${class}::${consumer} (
+        ::${composition}::${glue}::${class}::${consumer} *svt =
+        new ::${composition}::${glue}::${class}::${consumer} (
         this->executor_.in (),
         this->context_);
-        PortableServer::ServantBase_var safe_servant (svt);
+        ::PortableServer::ServantBase_var safe_servant (svt);
 
-        CORBA::Object_var obj =
+        ::CORBA::Object_var obj =
         this->container_->install_servant (
         svt
         GUB_ENV_ARG_PARAMETER);

@@ -12,7 +12,7 @@ class EmitsEmitter final : public PortEmitter<SemanticGraph::Emitter> {
 
   void context_operations() const {
     define(Emits::PUSH, R"(
-      if (CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
+      if (::CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
       {
         return;
       }
@@ -23,13 +23,13 @@ class EmitsEmitter final : public PortEmitter<SemanticGraph::Emitter> {
     )");
 
     define(Emits::CONNECT, R"(
-      if (CORBA::is_nil (c))
+      if (::CORBA::is_nil (c))
       {
-        GUB_THROW (CORBA::BAD_PARAM ());
+        GUB_THROW (::CORBA::BAD_PARAM ());
       }
 
 
-      if (! CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
+      if (! ::CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
       {
         GUB_THROW (::Components::AlreadyConnected ());
       }
@@ -40,7 +40,7 @@ class EmitsEmitter final : public PortEmitter<SemanticGraph::Emitter> {
     )");
 
     define(Emits::DISCONNECT, R"(
-      if (CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
+      if (::CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
       {
         GUB_THROW_RETURN (
         ::Components::NoConnection (),

@@ -27,12 +27,12 @@ class ProvidesEmitter final : public PortEmitter<SemanticGraph::Provider> {
           ${type}::_nil ());
         }
 
-        ${facet_servant} *svt =
-        new ${facet_servant} (
+        ::${composition}::${facet_servant} *svt =
+        new ::${composition}::${facet_servant} (
         fexe.in (),
         this->context_);
 
-        PortableServer::ServantBase_var safe_servant (svt);
+        ::PortableServer::ServantBase_var safe_servant (svt);
 
         ::CORBA::Object_var obj =
         this->container_->install_servant (

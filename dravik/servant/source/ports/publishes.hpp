@@ -15,21 +15,21 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
     // so the push goes to references of its own to those that were subscribed when it began. What
     // one consumer raises is its own affair, and keeps the event from none of the others.
     define(Publishes::PUSH, R"(
-      GUB_Active_Map_Manager<
+      ::GUB_Active_Map_Manager<
       ${type}Consumer_var> consumers;
-      GUB_Active_Map_Manager_Key key;
+      ::GUB_Active_Map_Manager_Key key;
 
-      GUB_Active_Map_Manager<
+      ::GUB_Active_Map_Manager<
       ${type}Consumer_var>::iterator end =
       this->vesk_publishes_${port}_map_.end ();
 
-      for (GUB_Active_Map_Manager<
+      for (::GUB_Active_Map_Manager<
       ${type}Consumer_var>::iterator iter =
       this->vesk_publishes_${port}_map_.begin ();
       iter != end;
       ++iter)
       {
-        GUB_Active_Map_Manager<
+        ::GUB_Active_Map_Manager<
         ${type}Consumer_var>::ENTRY &entry = *iter;
 
         consumers.bind (entry.int_id_, key);
@@ -37,13 +37,13 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
 
       end = consumers.end ();
 
-      for (GUB_Active_Map_Manager<
+      for (::GUB_Active_Map_Manager<
       ${type}Consumer_var>::iterator iter =
       consumers.begin ();
       iter != end;
       ++iter)
       {
-        GUB_Active_Map_Manager<
+        ::GUB_Active_Map_Manager<
         ${type}Consumer_var>::ENTRY &entry = *iter;
 
         GUB_TRY_NEW_ENV
@@ -67,15 +67,15 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
     )");
 
     define(Publishes::SUBSCRIBE, R"(
-      if (CORBA::is_nil (c))
+      if (::CORBA::is_nil (c))
       {
-        GUB_THROW_RETURN (CORBA::BAD_PARAM (), 0);
+        GUB_THROW_RETURN (::CORBA::BAD_PARAM (), 0);
       }
 
       ${type}Consumer_var sub =
       ${type}Consumer::_duplicate (c);
 
-      GUB_Active_Map_Manager_Key key;
+      ::GUB_Active_Map_Manager_Key key;
       this->vesk_publishes_${port}_map_.bind (sub.in (), key);
       sub._retn ();
 
@@ -85,7 +85,7 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
 
     define(Publishes::UNSUBSCRIBE, R"(
       ${type}Consumer_var retv;
-      GUB_Active_Map_Manager_Key key;
+      ::GUB_Active_Map_Manager_Key key;
 
       if (ck == 0 || ::VESK::Map_Key_Cookie::extract (ck, key) == -1)
       {

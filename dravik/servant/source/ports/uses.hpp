@@ -17,12 +17,12 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
     )");
 
     define(Uses::CONNECT, R"(
-      if (! CORBA::is_nil (this->vesk_uses_${port}_.in ()))
+      if (! ::CORBA::is_nil (this->vesk_uses_${port}_.in ()))
       {
         GUB_THROW (::Components::AlreadyConnected ());
       }
 
-      if (CORBA::is_nil (c))
+      if (::CORBA::is_nil (c))
       {
         GUB_THROW (::Components::InvalidConnection ());
       }
@@ -32,7 +32,7 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
     )");
 
     define(Uses::DISCONNECT, R"(
-      if (CORBA::is_nil (this->vesk_uses_${port}_.in ()))
+      if (::CORBA::is_nil (this->vesk_uses_${port}_.in ()))
       {
         GUB_THROW_RETURN (
         ::Components::NoConnection (),
