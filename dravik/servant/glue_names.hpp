@@ -7,7 +7,9 @@
 
 // What generated code calls things, in header and source alike. Where it names a class of its own
 // outside the declaration of that class, it names it from the global scope, as
-// ::${composition}::${glue}::${class}: no declaration of the source can hide that.
+// ::${composition}::${glue}::${class}: no declaration of the source can hide that. The parameters
+// and locals of its bodies begin with _vesk_, which no IDL name can: in IDL a leading underscore
+// only escapes a name.
 
 namespace DRAVIK::Servant {
 

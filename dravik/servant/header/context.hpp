@@ -68,9 +68,9 @@ class ContextEmitter final : private Emitter {
         friend class ::${composition}::${glue}::${servant};
 
         ${class} (
-        ::Components::CCMHome_ptr home,
-        ::VESK::Session_Container *c,
-        ::${composition}::${glue}::${servant} *sv);
+        ::Components::CCMHome_ptr _vesk_home,
+        ::VESK::Session_Container *_vesk_c,
+        ::${composition}::${glue}::${servant} *_vesk_sv);
 
         virtual ~${class} (void);
 

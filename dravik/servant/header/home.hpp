@@ -30,8 +30,8 @@ class HomeEmitter final : private Emitter {
   void public_operations(SemanticGraph::Home& home) const {
     write(R"(
       ${class} (
-      ${executor}_ptr exe,
-      ::VESK::Session_Container *c);
+      ${executor}_ptr _vesk_exe,
+      ::VESK::Session_Container *_vesk_c);
 
 
       virtual ~${class} (void);

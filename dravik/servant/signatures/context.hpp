@@ -23,8 +23,9 @@ inline const Signature GET_USER_TRANSACTION{
     .name = "get_user_transaction",
     .raises = {ILLEGAL_STATE_EXCEPTION}};
 
-inline const Signature IS_CALLER_IN_ROLE{
-    .result = "::CORBA::Boolean", .name = "is_caller_in_role", .parameters = {"const char *role"}};
+inline const Signature IS_CALLER_IN_ROLE{.result = "::CORBA::Boolean",
+                                         .name = "is_caller_in_role",
+                                         .parameters = {"const char *_vesk_role"}};
 
 inline const Signature SET_ROLLBACK_ONLY{.name = "set_rollback_only",
                                          .raises = {ILLEGAL_STATE_EXCEPTION}};
@@ -34,7 +35,7 @@ inline const Signature GET_CCM_OBJECT{
 
 inline const Signature NARROW{.result = "::${composition}::${glue}::${class} *",
                               .name = "_narrow",
-                              .parameters = {"::Components::SessionContext_ptr p"},
+                              .parameters = {"::Components::SessionContext_ptr _vesk_p"},
                               .has_throw_spec = false,
                               .uses_environment = false};
 

@@ -46,7 +46,8 @@ class ContextEmitter final : private Emitter {
       }
 
     )");
-    define(Context::NARROW, "return dynamic_cast< ::${composition}::${glue}::${class} *> (p);");
+    define(Context::NARROW,
+           "return dynamic_cast< ::${composition}::${glue}::${class} *> (_vesk_p);");
     close_block();
   }
 
@@ -54,12 +55,12 @@ class ContextEmitter final : private Emitter {
   void constructor() const {
     write(R"(
       ${class}::${class} (
-      ::Components::CCMHome_ptr home,
-      ::VESK::Session_Container *c,
-      ::${composition}::${glue}::${servant} *sv)
-      : home_ (::Components::CCMHome::_duplicate (home)),
-      container_ (c),
-      servant_ (sv)
+      ::Components::CCMHome_ptr _vesk_home,
+      ::VESK::Session_Container *_vesk_c,
+      ::${composition}::${glue}::${servant} *_vesk_sv)
+      : home_ (::Components::CCMHome::_duplicate (_vesk_home)),
+      container_ (_vesk_c),
+      servant_ (_vesk_sv)
       {
       }
 
@@ -97,7 +98,7 @@ class ContextEmitter final : private Emitter {
           ::CORBA::Object::_nil ());
         }
 
-        ::CORBA::Object_var obj =
+        ::CORBA::Object_var _vesk_obj =
         this->container_->get_objref (
         this->servant_
         GUB_ENV_ARG_PARAMETER);
@@ -105,7 +106,7 @@ class ContextEmitter final : private Emitter {
 
         this->component_ =
         ${component}::_narrow (
-        obj.in ()
+        _vesk_obj.in ()
         GUB_ENV_ARG_PARAMETER);
         GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 

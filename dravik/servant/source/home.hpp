@@ -61,10 +61,10 @@ class HomeEmitter final : private Emitter {
   void constructor() const {
     write(R"(
       ${class}::${class} (
-      ${executor}_ptr exe,
-      ::VESK::Session_Container *c)
-      : executor_ (${executor}::_duplicate (exe)),
-      container_ (c)
+      ${executor}_ptr _vesk_exe,
+      ::VESK::Session_Container *_vesk_c)
+      : executor_ (${executor}::_duplicate (_vesk_exe)),
+      container_ (_vesk_c)
       {
       }
 
@@ -77,7 +77,7 @@ class HomeEmitter final : private Emitter {
       ${class}::~${class} (void)
       {
     )");
-    for_each_component("entry.int_id_->_remove_ref ();");
+    for_each_component("_vesk_entry.int_id_->_remove_ref ();");
     close_block();
   }
 
@@ -113,7 +113,7 @@ class HomeEmitter final : private Emitter {
     write(R"(
       ${component}_var _vesk_comp =
       ${component}::_narrow (
-      comp
+      _vesk_component
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
@@ -128,7 +128,7 @@ class HomeEmitter final : private Emitter {
     for_each_component(R"(
       ::CORBA::Object_var _vesk_obj =
       this->container_->get_objref (
-      entry.int_id_
+      _vesk_entry.int_id_
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
@@ -166,51 +166,51 @@ class HomeEmitter final : private Emitter {
   void activate_component() const {
     open_definition(Home::ACTIVATE_COMPONENT);
     write(R"(
-      if (::CORBA::is_nil (exe))
+      if (::CORBA::is_nil (_vesk_exe))
       {
         GUB_THROW_RETURN (
         ::CORBA::INTERNAL (),
         ${component}::_nil ());
       }
 
-      ::CORBA::Object_var hobj =
+      ::CORBA::Object_var _vesk_hobj =
       this->container_->get_objref (
       this
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      ::Components::CCMHome_var home =
+      ::Components::CCMHome_var _vesk_home =
       ::Components::CCMHome::_narrow (
-      hobj.in ()
+      _vesk_hobj.in ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      ${component_servant} *svt =
+      ${component_servant} *_vesk_svt =
       new ${component_servant} (
-      exe,
-      home.in (),
+      _vesk_exe,
+      _vesk_home.in (),
       this->container_);
 
-      ::PortableServer::ServantBase_var safe (svt);
-      ::PortableServer::ObjectId_var oid;
+      ::PortableServer::ServantBase_var _vesk_safe (_vesk_svt);
+      ::PortableServer::ObjectId_var _vesk_oid;
 
-      ::CORBA::Object_var objref =
+      ::CORBA::Object_var _vesk_objref =
       this->container_->install_component (
-      svt,
-      oid.out ()
+      _vesk_svt,
+      _vesk_oid.out ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      ${component}_var ho;
+      ${component}_var _vesk_ho;
 
       GUB_TRY_NEW_ENV
       {
-        svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        _vesk_svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
         GUB_TRY_CHECK;
 
-        ho =
+        _vesk_ho =
         ${component}::_narrow (
-        objref.in ()
+        _vesk_objref.in ()
         GUB_ENV_ARG_PARAMETER);
         GUB_TRY_CHECK;
       }
@@ -225,8 +225,8 @@ class HomeEmitter final : private Emitter {
       GUB_ENDTRY;
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      if (::CORBA::is_nil (ho.in ())
-      || this->component_map_.bind (oid.in (), svt) != 0)
+      if (::CORBA::is_nil (_vesk_ho.in ())
+      || this->component_map_.bind (_vesk_oid.in (), _vesk_svt) != 0)
       {
     )");
     write(UNINSTALL_COMPONENT);
@@ -238,29 +238,29 @@ class HomeEmitter final : private Emitter {
         ${component}::_nil ());
       }
 
-      safe._retn ();
-      return ho._retn ();
+      _vesk_safe._retn ();
+      return _vesk_ho._retn ();
     )");
     close_block();
   }
 
   void passivate_component() const {
     define(Home::PASSIVATE_COMPONENT, R"(
-      ::PortableServer::ObjectId_var oid;
+      ::PortableServer::ObjectId_var _vesk_oid;
 
       this->container_->uninstall_component (
-      comp,
-      oid.out ()
+      _vesk_comp,
+      _vesk_oid.out ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
-      ${component_servant} *servant = 0;
+      ${component_servant} *_vesk_servant = 0;
 
-      if (this->component_map_.unbind (oid.in (), servant) == 0)
+      if (this->component_map_.unbind (_vesk_oid.in (), _vesk_servant) == 0)
       {
-        ::PortableServer::ServantBase_var safe (servant);
+        ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
 
-        servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        _vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
         GUB_CHECK;
       }
     )");
@@ -269,26 +269,26 @@ class HomeEmitter final : private Emitter {
   void creator() const {
     open_definition(Home::CREATOR, /*qualifier=*/"");
     write(R"(
-      if (p == 0)
+      if (_vesk_p == 0)
       {
         return 0;
       }
 
-      ${executor}_var x =
+      ${executor}_var _vesk_x =
       ${executor}::_narrow (
-      p
+      _vesk_p
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      if (::CORBA::is_nil (x.in ()))
+      if (::CORBA::is_nil (_vesk_x.in ()))
       {
         return 0;
       }
 
       return new
       ::${composition}::${glue}::${class} (
-      x.in (),
-      c);
+      _vesk_x.in (),
+      _vesk_c);
     )");
     close_block();
   }
@@ -296,8 +296,8 @@ class HomeEmitter final : private Emitter {
   // Undoes what install_component did for the component of `objref` and `oid`.
   static constexpr std::string_view UNINSTALL_COMPONENT = R"(
     this->container_->uninstall_component (
-    objref.in (),
-    oid.out ()
+    _vesk_objref.in (),
+    _vesk_oid.out ()
     GUB_ENV_ARG_PARAMETER);
   )";
 

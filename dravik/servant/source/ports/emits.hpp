@@ -18,12 +18,12 @@ class EmitsEmitter final : public PortEmitter<SemanticGraph::Emitter> {
       }
 
       this->vesk_emits_${port}_consumer_->push_${type_name} (
-      ev
+      _vesk_ev
       GUB_ENV_ARG_PARAMETER);
     )");
 
     define(Emits::CONNECT, R"(
-      if (::CORBA::is_nil (c))
+      if (::CORBA::is_nil (_vesk_c))
       {
         GUB_THROW (::CORBA::BAD_PARAM ());
       }
@@ -36,7 +36,7 @@ class EmitsEmitter final : public PortEmitter<SemanticGraph::Emitter> {
 
 
       this->vesk_emits_${port}_consumer_ =
-      ${type}Consumer::_duplicate (c);
+      ${type}Consumer::_duplicate (_vesk_c);
     )");
 
     define(Emits::DISCONNECT, R"(
