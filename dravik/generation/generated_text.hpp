@@ -45,7 +45,7 @@ inline constexpr std::string_view CALL_ENV_ARGUMENT = "GUB_ENV_ARG_PARAMETER";
 inline constexpr std::string_view CALL_ENV_ONLY_ARGUMENT = "GUB_ENV_SINGLE_ARG_PARAMETER";
 
 inline constexpr std::string_view SYSTEM_EXCEPTION_THROW_SPEC =
-    "GUB_THROW_SPEC ((CORBA::SystemException))";
+    "GUB_THROW_SPEC ((::CORBA::SystemException))";
 inline constexpr std::string_view THROW_SPEC_OPENING = "GUB_THROW_SPEC ((";
 
 inline constexpr std::string_view SYSTEM_EXCEPTION = "::CORBA::SystemException";

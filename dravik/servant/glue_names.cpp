@@ -22,7 +22,7 @@ std::string glue_servant_class(const Nameable& node) {
 }
 
 std::string skeleton_class(const Nameable& node) {
-  return "POA_" + node.scoped_name().stripped().str();
+  return "::POA_" + node.scoped_name().stripped().str();
 }
 
 std::string executor_interface(const Nameable& node) {
@@ -54,25 +54,22 @@ Placeholders component_placeholders(const SemanticGraph::Component& component) {
   return placeholders;
 }
 
-Placeholders home_placeholders(const SemanticGraph::Home& home) {
+Placeholders home_placeholders(const SemanticGraph::Home& home, const std::string& composition) {
   const Nameable& component = home.manages()->managee();
-  const bool same_scope = scope_name(component) == scope_name(home);
-
-  const std::string component_servant =
-      same_scope ? servant_class(component) : glue_servant_class(component);
+  const std::string component_servant = "::" + composition + "::" + glue_servant_class(component);
 
   Placeholders placeholders = servant_placeholders(home);
   placeholders.insert(placeholders.end(), {{"component", component.scoped_name().str()},
                                            {"component_executor", executor_interface(component)},
                                            {"component_servant", component_servant},
                                            {"component_map",
-                                            "GUB_Hash_Map_Manager_Ex<\n"
-                                            "PortableServer::ObjectId,\n" +
+                                            "::GUB_Hash_Map_Manager_Ex<\n"
+                                            "::PortableServer::ObjectId,\n" +
                                                 component_servant +
                                                 " *,\n"
-                                                "XOV_ObjectId_Hash,\n"
-                                                "GUB_Equal_To<PortableServer::ObjectId>,\n"
-                                                "GUB_SYNCH_MUTEX>"},
+                                                "::XOV_ObjectId_Hash,\n"
+                                                "::GUB_Equal_To< ::PortableServer::ObjectId>,\n"
+                                                "::GUB_SYNCH_MUTEX>"},
                                            {"creator", creator_function(home)}});
   return placeholders;
 }

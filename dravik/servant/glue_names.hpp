@@ -5,7 +5,11 @@
 #include "dravik/generation/graph.hpp"
 #include "dravik/servant/emitter_context.hpp"
 
-// What generated code calls things, in header and source alike.
+// What generated code calls things, in header and source alike. Where it names a class of its own
+// outside the declaration of that class, it names it from the global scope, as
+// ::${composition}::${glue}::${class}: no declaration of the source can hide that. The parameters
+// and locals of its bodies begin with _vesk_, which no IDL name can: in IDL a leading underscore
+// only escapes a name.
 
 namespace DRAVIK::Servant {
 
@@ -30,10 +34,10 @@ Placeholders servant_placeholders(const SemanticGraph::Nameable& node);
 Placeholders component_placeholders(const SemanticGraph::Component& component);
 
 // Those of a servant, and for what the home manages the scoped name of the ${component}, its
-// ${component_executor} and its ${component_servant}; the type of the ${component_map}, from the
-// identifiers under which the container installed them to their servants; and the ${creator}
-// function.
-Placeholders home_placeholders(const SemanticGraph::Home& home);
+// ${component_executor} and its ${component_servant}, which is named from the global scope, in the
+// namespace of the `composition`; the type of the ${component_map}, from the identifiers under
+// which the container installed them to their servants; and the ${creator} function.
+Placeholders home_placeholders(const SemanticGraph::Home& home, const std::string& composition);
 
 // For the context: ${class} and ${glue} likewise, and the ${executor}, the ${servant}, the scoped
 // name (${component}) and the simple name (${component_name}) of its component.

@@ -115,6 +115,33 @@ TEST_F(Home, LeavesTheFacetOfARemovedComponentSafeToCall) {
   EXPECT_THROW(books->_get_component(), CORBA::OBJECT_NOT_EXIST);
 }
 
+// A component whose executor fails to become active is uninstalled again, and its executor told to
+// go, by `create` and by a factory alike. Its home goes on creating.
+TEST(FailingActivation, LeavesTheHomesAloneAndPassesOnTheException) {
+  journal.clear();
+  {
+    VESK::Session_Container container(the_orb());
+    const DepotHome_var depot_home =
+        install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+    const Shop::Chain::StoreHome_var store_home = install_home<Shop::Chain::StoreHome>(
+        container, createStoreHome_Servant, make_store_home_executor());
+
+    while_activating = [] { throw CORBA::NO_RESOURCES(); };
+    EXPECT_THROW(depot_home->create(), CORBA::NO_RESOURCES);
+    EXPECT_THROW(store_home->open("market", 3), CORBA::NO_RESOURCES);
+    while_activating = nullptr;
+    EXPECT_EQ(container.installed(), 2);
+    EXPECT_EQ(journal, (Journal{"context", "activate", "remove", "context", "activate", "remove"}));
+    journal.clear();
+
+    const Depot_var depot = depot_home->create();
+    EXPECT_EQ(Trade::Supplier_var(depot->provide_dock())->deliver("tea"), 12);
+    EXPECT_EQ(Shop::Store_var(store_home->open("corner", 4))->staff(), 4);
+    EXPECT_EQ(journal, (Journal{"context", "activate", "deliver tea", "context", "activate"}));
+  }
+  journal.clear();
+}
+
 // The components of a home that were never removed die with it, and their executors with them.
 TEST(DyingHome, TakesTheComponentsThatItHoldsWithIt) {
   journal.clear();

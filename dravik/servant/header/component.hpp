@@ -24,9 +24,9 @@ class ServantEmitter final : private Emitter {
     open_servant_class();
     write(R"(
       ${class} (
-      ${executor}_ptr executor,
-      ::Components::CCMHome_ptr home,
-      ::VESK::Session_Container *c);
+      ${executor}_ptr _vesk_executor,
+      ::Components::CCMHome_ptr _vesk_home,
+      ::VESK::Session_Container *_vesk_c);
 
 
       virtual ~${class} (void);
@@ -83,7 +83,7 @@ class ServantEmitter final : private Emitter {
       executor_;
 
 
-      ${context} *
+      ::${composition}::${glue}::${context} *
       context_;
 
 

@@ -61,16 +61,16 @@ class ContextEmitter final : private Emitter {
       class ${servant};
       class ${export} ${class}
       : public virtual ${executor}_Context,
-      public virtual XOV_Local_RefCounted_Object
+      public virtual ::XOV_Local_RefCounted_Object
       {
         public:
         // We will allow the servant glue code we generate to access our state.
-        friend class ${servant};
+        friend class ::${composition}::${glue}::${servant};
 
         ${class} (
-        ::Components::CCMHome_ptr home,
-        ::VESK::Session_Container *c,
-        ${servant} *sv);
+        ::Components::CCMHome_ptr _vesk_home,
+        ::VESK::Session_Container *_vesk_c,
+        ::${composition}::${glue}::${servant} *_vesk_sv);
 
         virtual ~${class} (void);
 
@@ -100,7 +100,7 @@ class ContextEmitter final : private Emitter {
         ::VESK::Session_Container *container_;
 
 
-        ${servant} *servant_;
+        ::${composition}::${glue}::${servant} *servant_;
 
 
         ${component}_var component_;

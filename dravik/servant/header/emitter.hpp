@@ -34,7 +34,7 @@ class Emitter : public EmitterBase {
     write(R"(
       class ${export} ${class}
       : public virtual ${skeleton},
-      public virtual PortableServer::RefCountServantBase
+      public virtual ::PortableServer::RefCountServantBase
       {
         public:
     )");

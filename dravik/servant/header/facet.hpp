@@ -18,8 +18,8 @@ class FacetEmitter final : private Emitter {
     open_servant_class();
     write(R"(
       ${class} (
-      ${executor}_ptr executor,
-      ::Components::CCMContext_ptr ctx);
+      ${executor}_ptr _vesk_executor,
+      ::Components::CCMContext_ptr _vesk_ctx);
 
       virtual ~${class} (void);
 

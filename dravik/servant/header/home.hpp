@@ -12,7 +12,8 @@ namespace DRAVIK::Servant::Header {
 class HomeEmitter final : private Emitter {
  public:
   HomeEmitter(const EmitterContext& outer, const Block& block)
-      : Emitter(outer, home_placeholders(*block.home)), block_(block) {}
+      : Emitter(outer, home_placeholders(*block.home, block.composition->name().str())),
+        block_(block) {}
 
   void emit() const {
     open_glue_namespace();
@@ -29,8 +30,8 @@ class HomeEmitter final : private Emitter {
   void public_operations(SemanticGraph::Home& home) const {
     write(R"(
       ${class} (
-      ${executor}_ptr exe,
-      ::VESK::Session_Container *c);
+      ${executor}_ptr _vesk_exe,
+      ::VESK::Session_Container *_vesk_c);
 
 
       virtual ~${class} (void);

@@ -8,13 +8,13 @@
 namespace DRAVIK::Servant {
 
 // The servants of facets and of consumers have it too.
-inline const Signature GET_COMPONENT{.result = "CORBA::Object_ptr", .name = "_get_component"};
+inline const Signature GET_COMPONENT{.result = "::CORBA::Object_ptr", .name = "_get_component"};
 
 namespace Component {
 
 using namespace GeneratedText;
 
-inline const Signature GET_COMPONENT_DEF{.result = "CORBA::IRObject_ptr",
+inline const Signature GET_COMPONENT_DEF{.result = "::CORBA::IRObject_ptr",
                                          .name = "get_component_def"};
 
 inline const Signature GET_CCM_HOME{.result = "::Components::CCMHome_ptr", .name = "get_ccm_home"};

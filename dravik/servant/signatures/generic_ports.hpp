@@ -32,64 +32,67 @@ inline const Descriptions PUBLISHERS("::Components::PublisherDescriptions *", "p
 
 // Components::Navigation
 
-inline const Signature PROVIDE_FACET{.result = "CORBA::Object_ptr",
+inline const Signature PROVIDE_FACET{.result = "::CORBA::Object_ptr",
                                      .name = "provide_facet",
-                                     .parameters = {"const char *name"},
+                                     .parameters = {"const char *_vesk_name"},
                                      .raises = {INVALID_NAME_EXCEPTION}};
 
-inline const Signature SAME_COMPONENT{.result = "CORBA::Boolean",
+inline const Signature SAME_COMPONENT{.result = "::CORBA::Boolean",
                                       .name = "same_component",
-                                      .parameters = {"CORBA::Object_ptr object_ref"}};
+                                      .parameters = {"::CORBA::Object_ptr _vesk_object_ref"}};
 
 // Components::Receptacles
 
 inline const Signature CONNECT{
     .result = "::Components::Cookie *",
     .name = "connect",
-    .parameters = {"const char *name", "CORBA::Object_ptr connection"},
+    .parameters = {"const char *_vesk_name", "::CORBA::Object_ptr _vesk_connection"},
     .raises = {INVALID_NAME_EXCEPTION, INVALID_CONNECTION_EXCEPTION, ALREADY_CONNECTED_EXCEPTION,
                EXCEEDED_CONNECTION_LIMIT_EXCEPTION}};
 
-inline const Signature DISCONNECT{.result = "CORBA::Object_ptr",
-                                  .name = "disconnect",
-                                  .parameters = {"const char *name", "::Components::Cookie *ck"},
-                                  .raises = {INVALID_NAME_EXCEPTION, INVALID_CONNECTION_EXCEPTION,
-                                             COOKIE_REQUIRED_EXCEPTION, NO_CONNECTION_EXCEPTION}};
+inline const Signature DISCONNECT{
+    .result = "::CORBA::Object_ptr",
+    .name = "disconnect",
+    .parameters = {"const char *_vesk_name", "::Components::Cookie *_vesk_ck"},
+    .raises = {INVALID_NAME_EXCEPTION, INVALID_CONNECTION_EXCEPTION, COOKIE_REQUIRED_EXCEPTION,
+               NO_CONNECTION_EXCEPTION}};
 
 inline const Signature GET_CONNECTIONS{.result = "::Components::ConnectionDescriptions *",
                                        .name = "get_connections",
-                                       .parameters = {"const char *name"},
+                                       .parameters = {"const char *_vesk_name"},
                                        .raises = {INVALID_NAME_EXCEPTION}};
 
 // Components::Events
 
 inline const Signature GET_CONSUMER{.result = "::Components::EventConsumerBase_ptr",
                                     .name = "get_consumer",
-                                    .parameters = {"const char *sink_name"},
+                                    .parameters = {"const char *_vesk_sink_name"},
                                     .raises = {INVALID_NAME_EXCEPTION}};
 
 inline const Signature SUBSCRIBE{
     .result = "::Components::Cookie *",
     .name = "subscribe",
-    .parameters = {"const char *publisher_name", "::Components::EventConsumerBase_ptr subscriber"},
+    .parameters = {"const char *_vesk_publisher_name",
+                   "::Components::EventConsumerBase_ptr _vesk_subscriber"},
     .raises = {INVALID_NAME_EXCEPTION, INVALID_CONNECTION_EXCEPTION,
                EXCEEDED_CONNECTION_LIMIT_EXCEPTION}};
 
 inline const Signature UNSUBSCRIBE{
     .result = "::Components::EventConsumerBase_ptr",
     .name = "unsubscribe",
-    .parameters = {"const char *publisher_name", "::Components::Cookie *ck"},
+    .parameters = {"const char *_vesk_publisher_name", "::Components::Cookie *_vesk_ck"},
     .raises = {INVALID_NAME_EXCEPTION, INVALID_CONNECTION_EXCEPTION}};
 
 inline const Signature CONNECT_CONSUMER{
     .name = "connect_consumer",
-    .parameters = {"const char *emitter_name", "::Components::EventConsumerBase_ptr consumer"},
+    .parameters = {"const char *_vesk_emitter_name",
+                   "::Components::EventConsumerBase_ptr _vesk_consumer"},
     .raises = {INVALID_NAME_EXCEPTION, ALREADY_CONNECTED_EXCEPTION, INVALID_CONNECTION_EXCEPTION}};
 
 inline const Signature DISCONNECT_CONSUMER{
     .result = "::Components::EventConsumerBase_ptr",
     .name = "disconnect_consumer",
-    .parameters = {"const char *source_name"},
+    .parameters = {"const char *_vesk_source_name"},
     .raises = {INVALID_NAME_EXCEPTION, NO_CONNECTION_EXCEPTION}};
 
 }  // namespace DRAVIK::Servant::GenericPorts

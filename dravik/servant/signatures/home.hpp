@@ -25,22 +25,23 @@ inline const Signature GET_COMPONENT_DEF{.result = "::CORBA::IRObject_ptr",
 
 inline const Signature GET_HOME_DEF{.result = "::CORBA::IRObject_ptr", .name = "get_home_def"};
 
-inline const Signature REMOVE_COMPONENT{.name = "remove_component",
-                                        .parameters = {"::Components::CCMObject_ptr comp"},
-                                        .raises = {REMOVE_FAILURE_EXCEPTION}};
+inline const Signature REMOVE_COMPONENT{
+    .name = "remove_component",
+    .parameters = {"::Components::CCMObject_ptr _vesk_component"},
+    .raises = {REMOVE_FAILURE_EXCEPTION}};
 
 inline const Signature ACTIVATE_COMPONENT{.result = "${component}_ptr",
                                           .name = "_vesk_activate_component",
-                                          .parameters = {"${component_executor}_ptr exe"}};
+                                          .parameters = {"${component_executor}_ptr _vesk_exe"}};
 
 inline const Signature PASSIVATE_COMPONENT{.name = "_vesk_passivate_component",
-                                           .parameters = {"${component}_ptr comp"}};
+                                           .parameters = {"${component}_ptr _vesk_comp"}};
 
 // No member: the container looks it up by name in the library, to get the home's servant.
-inline const Signature CREATOR{
-    .result = R"(extern "C" ${export} ::PortableServer::Servant)",
-    .name = "${creator}",
-    .parameters = {"::Components::HomeExecutorBase_ptr p", "VESK::Session_Container *c"},
-    .has_throw_spec = false};
+inline const Signature CREATOR{.result = R"(extern "C" ${export} ::PortableServer::Servant)",
+                               .name = "${creator}",
+                               .parameters = {"::Components::HomeExecutorBase_ptr _vesk_p",
+                                              "::VESK::Session_Container *_vesk_c"},
+                               .has_throw_spec = false};
 
 }  // namespace DRAVIK::Servant::Home

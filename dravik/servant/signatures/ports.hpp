@@ -22,7 +22,7 @@ inline const Signature GET_CONNECTION{.result = "${type}_ptr", .name = "get_conn
 
 inline const Signature CONNECT{
     .name = "connect_${port}",
-    .parameters = {"${type}_ptr c"},
+    .parameters = {"${type}_ptr _vesk_c"},
     .raises = {ALREADY_CONNECTED_EXCEPTION, INVALID_CONNECTION_EXCEPTION}};
 
 inline const Signature DISCONNECT{
@@ -34,10 +34,10 @@ namespace Emits {
 
 using namespace GeneratedText;
 
-inline const Signature PUSH{.name = "push_${port}", .parameters = {"${type} *ev"}};
+inline const Signature PUSH{.name = "push_${port}", .parameters = {"${type} *_vesk_ev"}};
 
 inline const Signature CONNECT{.name = "connect_${port}",
-                               .parameters = {"${type}Consumer_ptr c"},
+                               .parameters = {"${type}Consumer_ptr _vesk_c"},
                                .raises = {ALREADY_CONNECTED_EXCEPTION}};
 
 inline const Signature DISCONNECT{.result = "${type}Consumer_ptr",
@@ -54,12 +54,12 @@ using Emits::PUSH;
 
 inline const Signature SUBSCRIBE{.result = "::Components::Cookie *",
                                  .name = "subscribe_${port}",
-                                 .parameters = {"${type}Consumer_ptr c"},
+                                 .parameters = {"${type}Consumer_ptr _vesk_c"},
                                  .raises = {EXCEEDED_CONNECTION_LIMIT_EXCEPTION}};
 
 inline const Signature UNSUBSCRIBE{.result = "${type}Consumer_ptr",
                                    .name = "unsubscribe_${port}",
-                                   .parameters = {"::Components::Cookie *ck"},
+                                   .parameters = {"::Components::Cookie *_vesk_ck"},
                                    .raises = {INVALID_CONNECTION_EXCEPTION}};
 
 }  // namespace Publishes
@@ -72,10 +72,10 @@ inline const Signature GET_CONSUMER{.result = "${type}Consumer_ptr",
                                     .name = "get_consumer_${port}"};
 
 // These two are of the consumer's own servant.
-inline const Signature PUSH{.name = "push_${type_name}", .parameters = {"${type} *evt"}};
+inline const Signature PUSH{.name = "push_${type_name}", .parameters = {"${type} *_vesk_evt"}};
 
 inline const Signature PUSH_EVENT{.name = "push_event",
-                                  .parameters = {"::Components::EventBase *ev"},
+                                  .parameters = {"::Components::EventBase *_vesk_ev"},
                                   .raises = {BAD_EVENT_TYPE_EXCEPTION}};
 
 }  // namespace Consumes

@@ -57,17 +57,17 @@ class ServantEmitter final : private Emitter {
   void constructor() const {
     write(R"(
       ${class}::${class} (
-      ${executor}_ptr exe,
-      ::Components::CCMHome_ptr h,
-      ::VESK::Session_Container *c)
-      : executor_ (${executor}::_duplicate (exe)),
-      container_ (c)
+      ${executor}_ptr _vesk_exe,
+      ::Components::CCMHome_ptr _vesk_h,
+      ::VESK::Session_Container *_vesk_c)
+      : executor_ (${executor}::_duplicate (_vesk_exe)),
+      container_ (_vesk_c)
       {
-        this->context_ = new ${context} (h, c, this);
+        this->context_ = new ::${composition}::${glue}::${context} (_vesk_h, _vesk_c, this);
 
     )");
-    try_session_component("exe", R"(
-      scom->set_session_context (
+    try_session_component("_vesk_exe", R"(
+      _vesk_scom->set_session_context (
       this->context_
       GUB_ENV_ARG_PARAMETER);
     )");
@@ -83,7 +83,7 @@ class ServantEmitter final : private Emitter {
 
     )");
     try_session_component("this->executor_.in ()",
-                          "scom->ccm_remove (GUB_ENV_SINGLE_ARG_PARAMETER);");
+                          "_vesk_scom->ccm_remove (GUB_ENV_SINGLE_ARG_PARAMETER);");
     write("this->context_->_remove_ref ();");
     close_block();
   }
@@ -93,13 +93,13 @@ class ServantEmitter final : private Emitter {
     write(R"(
       GUB_TRY_NEW_ENV
       {
-        ::Components::SessionComponent_var scom =
+        ::Components::SessionComponent_var _vesk_scom =
         ::Components::SessionComponent::_narrow (
         ${reference}
         GUB_ENV_ARG_PARAMETER);
         GUB_TRY_CHECK;
 
-        if (! ::CORBA::is_nil (scom.in ()))
+        if (! ::CORBA::is_nil (_vesk_scom.in ()))
         {
     )",
           {{"reference", reference}});
@@ -145,61 +145,61 @@ class ServantEmitter final : private Emitter {
 
   void get_all_ports() const {
     define(Component::GET_ALL_PORTS, R"(
-      ::Components::ComponentPortDescription_var retv =
-      new OBV_Components::ComponentPortDescription;
+      ::Components::ComponentPortDescription_var _vesk_retv =
+      new ::OBV_Components::ComponentPortDescription;
 
-      ::Components::FacetDescriptions_var facets_desc =
+      ::Components::FacetDescriptions_var _vesk_facets_desc =
       this->get_all_facets (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      ::Components::ReceptacleDescriptions_var receptacle_desc =
+      ::Components::ReceptacleDescriptions_var _vesk_receptacle_desc =
       this->get_all_receptacles (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      ::Components::ConsumerDescriptions_var consumer_desc =
+      ::Components::ConsumerDescriptions_var _vesk_consumer_desc =
       this->get_all_consumers (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      ::Components::EmitterDescriptions_var emitter_desc =
+      ::Components::EmitterDescriptions_var _vesk_emitter_desc =
       this->get_all_emitters (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      ::Components::PublisherDescriptions_var publisher_desc =
+      ::Components::PublisherDescriptions_var _vesk_publisher_desc =
       this->get_all_publishers (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      retv->facets (facets_desc.in ());
-      retv->receptacles (receptacle_desc.in ());
-      retv->consumers (consumer_desc.in ());
-      retv->emitters (emitter_desc.in ());
-      retv->publishers (publisher_desc.in ());
+      _vesk_retv->facets (_vesk_facets_desc.in ());
+      _vesk_retv->receptacles (_vesk_receptacle_desc.in ());
+      _vesk_retv->consumers (_vesk_consumer_desc.in ());
+      _vesk_retv->emitters (_vesk_emitter_desc.in ());
+      _vesk_retv->publishers (_vesk_publisher_desc.in ());
 
-      return retv._retn ();
+      return _vesk_retv._retn ();
     )");
   }
 
   void get_component() const {
     define(GET_COMPONENT, R"(
-      ::Components::SessionContext_var sc =
+      ::Components::SessionContext_var _vesk_sc =
       ::Components::SessionContext::_narrow (
       this->context_
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
-      if (! ::CORBA::is_nil (sc.in ()))
+      if (! ::CORBA::is_nil (_vesk_sc.in ()))
       {
-        return sc->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
+        return _vesk_sc->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
       }
 
-      ::Components::EntityContext_var ec =
+      ::Components::EntityContext_var _vesk_ec =
       ::Components::EntityContext::_narrow (
       this->context_
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
-      if (! ::CORBA::is_nil (ec.in ()))
+      if (! ::CORBA::is_nil (_vesk_ec.in ()))
       {
-        return ec->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
+        return _vesk_ec->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
       }
 
       GUB_THROW_RETURN (
@@ -210,15 +210,15 @@ class ServantEmitter final : private Emitter {
 
   void notify_executor(const Signature& signature, const std::string& callback) const {
     define(signature, R"(
-      ::Components::SessionComponent_var temp =
+      ::Components::SessionComponent_var _vesk_temp =
       ::Components::SessionComponent::_narrow (
       this->executor_.in ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
-      if (! ::CORBA::is_nil (temp.in ()))
+      if (! ::CORBA::is_nil (_vesk_temp.in ()))
       {
-        temp->${callback} (GUB_ENV_SINGLE_ARG_PARAMETER);
+        _vesk_temp->${callback} (GUB_ENV_SINGLE_ARG_PARAMETER);
       }
     )",
            {{"callback", callback}});

@@ -46,7 +46,8 @@ class ContextEmitter final : private Emitter {
       }
 
     )");
-    define(Context::NARROW, "return dynamic_cast<${class} *> (p);");
+    define(Context::NARROW,
+           "return dynamic_cast< ::${composition}::${glue}::${class} *> (_vesk_p);");
     close_block();
   }
 
@@ -54,12 +55,12 @@ class ContextEmitter final : private Emitter {
   void constructor() const {
     write(R"(
       ${class}::${class} (
-      ::Components::CCMHome_ptr home,
-      ::VESK::Session_Container *c,
-      ${servant} *sv)
-      : home_ (::Components::CCMHome::_duplicate (home)),
-      container_ (c),
-      servant_ (sv)
+      ::Components::CCMHome_ptr _vesk_home,
+      ::VESK::Session_Container *_vesk_c,
+      ::${composition}::${glue}::${servant} *_vesk_sv)
+      : home_ (::Components::CCMHome::_duplicate (_vesk_home)),
+      container_ (_vesk_c),
+      servant_ (_vesk_sv)
       {
       }
 
@@ -67,7 +68,7 @@ class ContextEmitter final : private Emitter {
   }
 
   void standard_operations() const {
-    constexpr std::string_view NO_ANSWER = "GUB_THROW_RETURN (CORBA::NO_IMPLEMENT (), 0);";
+    constexpr std::string_view NO_ANSWER = "GUB_THROW_RETURN (::CORBA::NO_IMPLEMENT (), 0);";
 
     define(Context::GET_CALLER_PRINCIPAL, R"(
       GUB_THROW_RETURN (
@@ -82,13 +83,13 @@ class ContextEmitter final : private Emitter {
       ::Components::Transaction::UserTransaction::_nil ());
     )");
     define(Context::IS_CALLER_IN_ROLE.with_parameters({"const char * /* role */"}), NO_ANSWER);
-    define(Context::SET_ROLLBACK_ONLY, "GUB_THROW (CORBA::NO_IMPLEMENT ());");
+    define(Context::SET_ROLLBACK_ONLY, "GUB_THROW (::CORBA::NO_IMPLEMENT ());");
   }
 
   // Facets and consumers keep the context alive beyond its servant, which then clears `servant_`.
   void get_ccm_object() const {
     define(Context::GET_CCM_OBJECT, R"(
-      if (CORBA::is_nil (this->component_.in ()))
+      if (::CORBA::is_nil (this->component_.in ()))
       {
         if (this->servant_ == 0)
         {
@@ -97,19 +98,19 @@ class ContextEmitter final : private Emitter {
           ::CORBA::Object::_nil ());
         }
 
-        CORBA::Object_var obj =
+        ::CORBA::Object_var _vesk_obj =
         this->container_->get_objref (
         this->servant_
         GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (CORBA::Object::_nil ());
+        GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
         this->component_ =
         ${component}::_narrow (
-        obj.in ()
+        _vesk_obj.in ()
         GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (CORBA::Object::_nil ());
+        GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
-        if (CORBA::is_nil (this->component_.in ()))
+        if (::CORBA::is_nil (this->component_.in ()))
         {
           GUB_THROW_RETURN (
           ::CORBA::INTERNAL (),

@@ -48,18 +48,19 @@ class Emitter : public EmitterBase {
     forward(signature, "this->context_");
   }
 
-  // For a home: runs `body` on each component servant that it holds, which is `entry.int_id_`.
+  // For a home: runs `body` on each component servant that it holds, which is
+  // `_vesk_entry.int_id_`.
   void for_each_component(std::string_view body) const {
     write(R"(
-      ${component_map}::iterator end =
+      ${component_map}::iterator _vesk_end =
       this->component_map_.end ();
 
-      for (${component_map}::iterator iter =
+      for (${component_map}::iterator _vesk_iter =
       this->component_map_.begin ();
-      iter != end;
-      ++iter)
+      _vesk_iter != _vesk_end;
+      ++_vesk_iter)
       {
-        ${component_map}::ENTRY &entry = *iter;
+        ${component_map}::ENTRY &_vesk_entry = *_vesk_iter;
 
     )");
     write(body);

@@ -17,10 +17,10 @@ class FacetEmitter final : private Emitter {
     open_glue_namespace();
     write(R"(
       ${class}::${class} (
-      ${executor}_ptr executor,
-      ::Components::CCMContext_ptr c)
-      : executor_ (${executor}::_duplicate (executor)),
-      ctx_ (::Components::CCMContext::_duplicate (c))
+      ${executor}_ptr _vesk_executor,
+      ::Components::CCMContext_ptr _vesk_c)
+      : executor_ (${executor}::_duplicate (_vesk_executor)),
+      ctx_ (::Components::CCMContext::_duplicate (_vesk_c))
       {
       }
 
@@ -34,31 +34,31 @@ class FacetEmitter final : private Emitter {
  private:
   void get_component() const {
     define(GET_COMPONENT, R"(
-      ::Components::SessionContext_var sc =
+      ::Components::SessionContext_var _vesk_sc =
       ::Components::SessionContext::_narrow (
       this->ctx_.in ()
       GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (CORBA::Object::_nil ());
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
-      if (! CORBA::is_nil (sc.in ()))
+      if (! ::CORBA::is_nil (_vesk_sc.in ()))
       {
-        return sc->get_CCM_object (
+        return _vesk_sc->get_CCM_object (
         GUB_ENV_SINGLE_ARG_PARAMETER);
       }
 
-      ::Components::EntityContext_var ec =
+      ::Components::EntityContext_var _vesk_ec =
       ::Components::EntityContext::_narrow (
       this->ctx_.in ()
       GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (CORBA::Object::_nil ());
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
 
-      if (! CORBA::is_nil (ec.in ()))
+      if (! ::CORBA::is_nil (_vesk_ec.in ()))
       {
-        return ec->get_CCM_object (
+        return _vesk_ec->get_CCM_object (
         GUB_ENV_SINGLE_ARG_PARAMETER);
       }
 
-      GUB_THROW_RETURN (CORBA::INTERNAL (), 0);
+      GUB_THROW_RETURN (::CORBA::INTERNAL (), 0);
     )");
   }
 

@@ -22,7 +22,7 @@ class GenericPortsEmitter final : private Emitter {
   void navigation() const {
     write("// Operations for Navigation interface.\n\n");
     open_definition(GenericPorts::PROVIDE_FACET);
-    dispatch("name", &ProvidesEmitter::provide_facet_branch, NO_OBJECT, R"(
+    dispatch("_vesk_name", &ProvidesEmitter::provide_facet_branch, NO_OBJECT, R"(
       GUB_THROW_RETURN (
       ::CORBA::BAD_PARAM (),
       ::CORBA::Object::_nil ());
@@ -31,21 +31,21 @@ class GenericPortsEmitter final : private Emitter {
     describe(GenericPorts::FACETS);
 
     define(GenericPorts::SAME_COMPONENT, R"(
-      if (::CORBA::is_nil (object_ref))
+      if (::CORBA::is_nil (_vesk_object_ref))
       {
         GUB_THROW_RETURN (::CORBA::BAD_PARAM (), 0);
       }
 
-      ::CORBA::Object_var the_other =
-      object_ref->_get_component (GUB_ENV_SINGLE_ARG_PARAMETER);
+      ::CORBA::Object_var _vesk_the_other =
+      _vesk_object_ref->_get_component (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      ::CORBA::Object_var me =
+      ::CORBA::Object_var _vesk_me =
       this->context_->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      return me->_is_equivalent (
-      the_other.in ()
+      return _vesk_me->_is_equivalent (
+      _vesk_the_other.in ()
       GUB_ENV_ARG_PARAMETER);
     )");
   }
@@ -53,18 +53,17 @@ class GenericPortsEmitter final : private Emitter {
   void receptacles() const {
     using namespace GenericPorts;
 
-    open_definition(
-        CONNECT.with_parameters({"const char *name", "::CORBA::Object_ptr connection"}));
+    open_definition(CONNECT);
     write(R"(
       // If the component has no receptacles, this will be unused.
-      GUB_UNUSED_ARG (connection);
+      GUB_UNUSED_ARG (_vesk_connection);
 
     )");
-    dispatch("name", &UsesEmitter::connect_branch, NO_COOKIE);
+    dispatch("_vesk_name", &UsesEmitter::connect_branch, NO_COOKIE);
 
     open_definition(
-        DISCONNECT.with_parameters({"const char *name", "::Components::Cookie * /* ck */"}));
-    dispatch("name", &UsesEmitter::disconnect_branch, NO_OBJECT);
+        DISCONNECT.with_parameters({"const char *_vesk_name", "::Components::Cookie * /* ck */"}));
+    dispatch("_vesk_name", &UsesEmitter::disconnect_branch, NO_OBJECT);
 
     define(GET_CONNECTIONS.with_parameters({"const char * /* name */"}), NOT_IMPLEMENTED);
     describe(RECEPTACLES);
@@ -75,7 +74,7 @@ class GenericPortsEmitter final : private Emitter {
     using namespace GenericPorts;
 
     open_definition(GET_CONSUMER);
-    dispatch("sink_name", &ConsumesEmitter::get_consumer_branch, NO_CONSUMER);
+    dispatch("_vesk_sink_name", &ConsumesEmitter::get_consumer_branch, NO_CONSUMER);
 
     define(CONNECT_CONSUMER.with_parameters({"const char * /* emitter_name */",
                                              "::Components::EventConsumerBase_ptr /*consumer*/"}),
@@ -88,22 +87,21 @@ class GenericPortsEmitter final : private Emitter {
   void publishers() const {
     using namespace GenericPorts;
 
-    open_definition(SUBSCRIBE.with_parameters(
-        {"const char *publisher_name", "::Components::EventConsumerBase_ptr subscribe"}));
+    open_definition(SUBSCRIBE);
     write(R"(
       // Just in case there are no if blocks
-      GUB_UNUSED_ARG (subscribe);
+      GUB_UNUSED_ARG (_vesk_subscriber);
 
     )");
-    dispatch("publisher_name", &PublishesEmitter::subscribe_branch, NO_COOKIE);
+    dispatch("_vesk_publisher_name", &PublishesEmitter::subscribe_branch, NO_COOKIE);
 
     open_definition(UNSUBSCRIBE);
     write(R"(
       // Just in case there are no if blocks
-      GUB_UNUSED_ARG (ck);
+      GUB_UNUSED_ARG (_vesk_ck);
 
     )");
-    dispatch("publisher_name", &PublishesEmitter::unsubscribe_branch, NO_CONSUMER);
+    dispatch("_vesk_publisher_name", &PublishesEmitter::unsubscribe_branch, NO_CONSUMER);
 
     describe(PUBLISHERS);
   }
@@ -142,7 +140,7 @@ class GenericPortsEmitter final : private Emitter {
     close_block();
 
     walk_ports<Kind>(context_, component_, [&](const Kind& port) {
-      write("if (GUB_OS::strcmp (" + key + ", \"" + port.name().str() + "\") == 0)\n{");
+      write("if (::GUB_OS::strcmp (" + key + ", \"" + port.name().str() + "\") == 0)\n{");
       (port.*branch)();
       close_block();
     });

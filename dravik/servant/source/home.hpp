@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dravik/servant/plan.hpp"
 #include "dravik/servant/signatures/home.hpp"
 #include "dravik/servant/source/emitter.hpp"
@@ -12,7 +14,8 @@ namespace DRAVIK::Servant::Source {
 class HomeEmitter final : private Emitter {
  public:
   HomeEmitter(const EmitterContext& outer, const Block& block)
-      : Emitter(outer, home_placeholders(*block.home)), block_(block) {}
+      : Emitter(outer, home_placeholders(*block.home, block.composition->name().str())),
+        block_(block) {}
 
   void emit() const {
     if (block_.has_home_class) {
@@ -58,10 +61,10 @@ class HomeEmitter final : private Emitter {
   void constructor() const {
     write(R"(
       ${class}::${class} (
-      ${executor}_ptr exe,
-      ::VESK::Session_Container *c)
-      : executor_ (${executor}::_duplicate (exe)),
-      container_ (c)
+      ${executor}_ptr _vesk_exe,
+      ::VESK::Session_Container *_vesk_c)
+      : executor_ (${executor}::_duplicate (_vesk_exe)),
+      container_ (_vesk_c)
       {
       }
 
@@ -74,7 +77,7 @@ class HomeEmitter final : private Emitter {
       ${class}::~${class} (void)
       {
     )");
-    for_each_component("entry.int_id_->_remove_ref ();");
+    for_each_component("_vesk_entry.int_id_->_remove_ref ();");
     close_block();
   }
 
@@ -87,7 +90,7 @@ class HomeEmitter final : private Emitter {
         ${component}::_nil ());
       }
 
-      Components::EnterpriseComponent_var _vesk_ec =
+      ::Components::EnterpriseComponent_var _vesk_ec =
       this->executor_->create (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
@@ -110,13 +113,13 @@ class HomeEmitter final : private Emitter {
     write(R"(
       ${component}_var _vesk_comp =
       ${component}::_narrow (
-      comp
+      _vesk_component
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
-      if (CORBA::is_nil (_vesk_comp.in ()))
+      if (::CORBA::is_nil (_vesk_comp.in ()))
       {
-        GUB_THROW (CORBA::INTERNAL ());
+        GUB_THROW (::CORBA::INTERNAL ());
       }
 
       ::CORBA::Boolean _vesk_created = 0;
@@ -125,7 +128,7 @@ class HomeEmitter final : private Emitter {
     for_each_component(R"(
       ::CORBA::Object_var _vesk_obj =
       this->container_->get_objref (
-      entry.int_id_
+      _vesk_entry.int_id_
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
@@ -143,7 +146,7 @@ class HomeEmitter final : private Emitter {
     write(R"(
       if (! _vesk_created)
       {
-        GUB_THROW (CORBA::BAD_PARAM ());
+        GUB_THROW (::CORBA::BAD_PARAM ());
       }
 
       _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
@@ -157,79 +160,107 @@ class HomeEmitter final : private Emitter {
   }
 
   // From here until its passivation, the map holds a reference to the component's servant. An
-  // executor that the home's executor failed to make, or made of another type, is refused.
+  // executor that the home's executor failed to make, or made of another type, is refused. A
+  // component that then fails to become active, or to be kept, is uninstalled again before the
+  // failure is passed on, and its servant released: nothing of it stays in the container.
   void activate_component() const {
-    define(Home::ACTIVATE_COMPONENT, R"(
-      if (::CORBA::is_nil (exe))
+    open_definition(Home::ACTIVATE_COMPONENT);
+    write(R"(
+      if (::CORBA::is_nil (_vesk_exe))
       {
         GUB_THROW_RETURN (
         ::CORBA::INTERNAL (),
         ${component}::_nil ());
       }
 
-      ::CORBA::Object_var hobj =
+      ::CORBA::Object_var _vesk_hobj =
       this->container_->get_objref (
       this
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      ::Components::CCMHome_var home =
+      ::Components::CCMHome_var _vesk_home =
       ::Components::CCMHome::_narrow (
-      hobj.in ()
+      _vesk_hobj.in ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      ${component_servant} *svt =
+      ${component_servant} *_vesk_svt =
       new ${component_servant} (
-      exe,
-      home.in (),
+      _vesk_exe,
+      _vesk_home.in (),
       this->container_);
 
-      PortableServer::ServantBase_var safe (svt);
-      PortableServer::ObjectId_var oid;
+      ::PortableServer::ServantBase_var _vesk_safe (_vesk_svt);
+      ::PortableServer::ObjectId_var _vesk_oid;
 
-      CORBA::Object_var objref =
+      ::CORBA::Object_var _vesk_objref =
       this->container_->install_component (
-      svt,
-      oid.out ()
+      _vesk_svt,
+      _vesk_oid.out ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (${component}::_nil ());
 
-      svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${component}::_nil ());
+      ${component}_var _vesk_ho;
 
-      ${component}_var ho =
-      ${component}::_narrow (
-      objref.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${component}::_nil ());
-
-      if (this->component_map_.bind (oid.in (), svt) == 0)
+      GUB_TRY_NEW_ENV
       {
-        safe._retn ();
+        _vesk_svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+
+        _vesk_ho =
+        ${component}::_narrow (
+        _vesk_objref.in ()
+        GUB_ENV_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+      }
+      GUB_CATCHANY
+      {
+    )");
+    write(UNINSTALL_COMPONENT);
+    write(R"(
+
+        GUB_RE_THROW;
+      }
+      GUB_ENDTRY;
+      GUB_CHECK_RETURN (${component}::_nil ());
+
+      if (::CORBA::is_nil (_vesk_ho.in ())
+      || this->component_map_.bind (_vesk_oid.in (), _vesk_svt) != 0)
+      {
+    )");
+    write(UNINSTALL_COMPONENT);
+    write(R"(
+        GUB_CHECK_RETURN (${component}::_nil ());
+
+        GUB_THROW_RETURN (
+        ::CORBA::INTERNAL (),
+        ${component}::_nil ());
       }
 
-      return ho._retn ();
+      _vesk_safe._retn ();
+      return _vesk_ho._retn ();
     )");
+    close_block();
   }
 
   void passivate_component() const {
     define(Home::PASSIVATE_COMPONENT, R"(
-      PortableServer::ObjectId_var oid;
+      ::PortableServer::ObjectId_var _vesk_oid;
 
       this->container_->uninstall_component (
-      comp,
-      oid.out ()
+      _vesk_comp,
+      _vesk_oid.out ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
-      ${component_servant} *servant = 0;
+      ${component_servant} *_vesk_servant = 0;
 
-      if (this->component_map_.unbind (oid.in (), servant) == 0)
+      if (this->component_map_.unbind (_vesk_oid.in (), _vesk_servant) == 0)
       {
-        PortableServer::ServantBase_var safe (servant);
+        ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
 
-        servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        _vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
         GUB_CHECK;
       }
     )");
@@ -238,29 +269,37 @@ class HomeEmitter final : private Emitter {
   void creator() const {
     open_definition(Home::CREATOR, /*qualifier=*/"");
     write(R"(
-      if (p == 0)
+      if (_vesk_p == 0)
       {
         return 0;
       }
 
-      ${executor}_var x =
+      ${executor}_var _vesk_x =
       ${executor}::_narrow (
-      p
+      _vesk_p
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
-      if (::CORBA::is_nil (x.in ()))
+      if (::CORBA::is_nil (_vesk_x.in ()))
       {
         return 0;
       }
 
       return new
-      ${glue}::${class} (
-      x.in (),
-      c);
+      ::${composition}::${glue}::${class} (
+      _vesk_x.in (),
+      _vesk_c);
     )");
     close_block();
   }
+
+  // Undoes what install_component did for the component of `objref` and `oid`.
+  static constexpr std::string_view UNINSTALL_COMPONENT = R"(
+    this->container_->uninstall_component (
+    _vesk_objref.in (),
+    _vesk_oid.out ()
+    GUB_ENV_ARG_PARAMETER);
+  )";
 
   const Block& block_;
 };

@@ -60,11 +60,11 @@ class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
 
     )");
     for_each_component(R"(
-      if (entry.int_id_->_vesk_executor () == _vesk_comp.in ())
+      if (_vesk_entry.int_id_->_vesk_executor () == _vesk_comp.in ())
       {
         ::CORBA::Object_var _vesk_obj =
         this->container_->get_objref (
-        entry.int_id_
+        _vesk_entry.int_id_
         GUB_ENV_ARG_PARAMETER);
         GUB_CHECK_RETURN (${component}::_nil ());
 

@@ -16,10 +16,11 @@ inline Journal journal;
 inline Components::EventBase_var last_event;
 
 // Stand-ins for executors that misbehave, while a test sets them: what a depot does with each event
-// after it has noted it, given the name of the port; and what the depot home makes in place of a
-// depot.
+// after it has noted it, given the name of the port; what the depot home makes in place of a depot;
+// and what every component executor does when it has noted its activation.
 inline std::function<void(const std::string& port)> while_consuming;
 inline std::function<Components::EnterpriseComponent_ptr()> instead_of_a_depot;
+inline std::function<void()> while_activating;
 
 Components::HomeExecutorBase_ptr make_store_home_executor();
 Components::HomeExecutorBase_ptr make_depot_home_executor();
@@ -50,7 +51,12 @@ class SessionExecutor : public Base {
     context_ = Context::_narrow(context);
     journal.emplace_back("context");
   }
-  void ccm_activate() override { journal.emplace_back("activate"); }
+  void ccm_activate() override {
+    journal.emplace_back("activate");
+    if (while_activating) {
+      while_activating();
+    }
+  }
   void ccm_passivate() override { journal.emplace_back("passivate"); }
   void ccm_remove() override { journal.emplace_back("remove"); }
 

@@ -36,6 +36,7 @@ CORBA::Object_ptr Session_Container::install_servant(PortableServer::Servant ser
 CORBA::Object_ptr Session_Container::install_component(PortableServer::Servant servant,
                                                        PortableServer::ObjectId_out id) {
   id = adapter->activate_object(servant);
+  ++installed_;
   return adapter->id_to_reference(*id.ptr());
 }
 
@@ -43,6 +44,7 @@ void Session_Container::uninstall_component(CORBA::Object_ptr component,
                                             PortableServer::ObjectId_out id) {
   id = adapter->reference_to_id(component);
   adapter->deactivate_object(*id.ptr());
+  --installed_;
 }
 
 CORBA::Object_ptr Session_Container::get_objref(PortableServer::Servant servant) {

@@ -18,8 +18,8 @@ class ConsumerEmitter final : private Emitter {
     open_servant_class();
     write(R"(
       ${class} (
-      ${executor}_ptr executor,
-      ${executor}_Context_ptr c);
+      ${executor}_ptr _vesk_executor,
+      ${executor}_Context_ptr _vesk_c);
 
 
       virtual ~${class} (void);

@@ -19,7 +19,7 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
 
   void context_members() const {
     write(R"(
-      GUB_Active_Map_Manager<
+      ::GUB_Active_Map_Manager<
       ${type}Consumer_var>
       vesk_publishes_${port}_map_;
 

@@ -17,10 +17,10 @@ class ConsumerEmitter final : private Emitter {
   void emit() const {
     write(R"(
       ${class}::${consumer} (
-      ${executor}_ptr executor,
-      ${executor}_Context_ptr c)
-      : executor_ (${executor}::_duplicate (executor)),
-      ctx_ (${executor}_Context::_duplicate (c))
+      ${executor}_ptr _vesk_executor,
+      ${executor}_Context_ptr _vesk_c)
+      : executor_ (${executor}::_duplicate (_vesk_executor)),
+      ctx_ (${executor}_Context::_duplicate (_vesk_c))
       {
       }
 
@@ -34,20 +34,20 @@ class ConsumerEmitter final : private Emitter {
 
     define(Consumes::PUSH, R"(
       this->executor_->push_${port} (
-      evt
+      _vesk_evt
       GUB_ENV_ARG_PARAMETER);
     )");
 
     // A downcast adds no reference, so its result must not go into a _var.
     write("// Inherited from ::Components::EventConsumerBase.");
     define(Consumes::PUSH_EVENT, R"(
-      ${type} *ev_type =
-      ${type}::_downcast (ev);
+      ${type} *_vesk_ev_type =
+      ${type}::_downcast (_vesk_ev);
 
-      if (ev_type != 0)
+      if (_vesk_ev_type != 0)
       {
         this->push_${type_name} (
-        ev_type
+        _vesk_ev_type
         GUB_ENV_ARG_PARAMETER);
 
         return;
@@ -67,27 +67,27 @@ class ConsumesEmitter final : public PortEmitter<SemanticGraph::Consumer> {
   void servant_operations() const {
     ConsumerEmitter(context_, port_).emit();
     define(Consumes::GET_CONSUMER, R"(
-      if (CORBA::is_nil (this->consumes_${port}_.in ()))
+      if (::CORBA::is_nil (this->consumes_${port}_.in ()))
       {
-        ${class}::${consumer} *svt =
-        new ${class}::${consumer} (
+        ::${composition}::${glue}::${class}::${consumer} *_vesk_svt =
+        new ::${composition}::${glue}::${class}::${consumer} (
         this->executor_.in (),
         this->context_);
-        PortableServer::ServantBase_var safe_servant (svt);
+        ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
 
-        CORBA::Object_var obj =
+        ::CORBA::Object_var _vesk_obj =
         this->container_->install_servant (
-        svt
+        _vesk_svt
         GUB_ENV_ARG_PARAMETER);
         GUB_CHECK_RETURN (${type}Consumer::_nil ());
 
-        ${type}Consumer_var eco =
+        ${type}Consumer_var _vesk_eco =
         ${type}Consumer::_narrow (
-        obj.in ()
+        _vesk_obj.in ()
         GUB_ENV_ARG_PARAMETER);
         GUB_CHECK_RETURN (${type}Consumer::_nil ());
 
-        this->consumes_${port}_ = eco;
+        this->consumes_${port}_ = _vesk_eco;
       }
 
       return ${type}Consumer::_duplicate (this->consumes_${port}_.in ());

@@ -12,35 +12,35 @@ class EmitsEmitter final : public PortEmitter<SemanticGraph::Emitter> {
 
   void context_operations() const {
     define(Emits::PUSH, R"(
-      if (CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
+      if (::CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
       {
         return;
       }
 
       this->vesk_emits_${port}_consumer_->push_${type_name} (
-      ev
+      _vesk_ev
       GUB_ENV_ARG_PARAMETER);
     )");
 
     define(Emits::CONNECT, R"(
-      if (CORBA::is_nil (c))
+      if (::CORBA::is_nil (_vesk_c))
       {
-        GUB_THROW (CORBA::BAD_PARAM ());
+        GUB_THROW (::CORBA::BAD_PARAM ());
       }
 
 
-      if (! CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
+      if (! ::CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
       {
         GUB_THROW (::Components::AlreadyConnected ());
       }
 
 
       this->vesk_emits_${port}_consumer_ =
-      ${type}Consumer::_duplicate (c);
+      ${type}Consumer::_duplicate (_vesk_c);
     )");
 
     define(Emits::DISCONNECT, R"(
-      if (CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
+      if (::CORBA::is_nil (this->vesk_emits_${port}_consumer_.in ()))
       {
         GUB_THROW_RETURN (
         ::Components::NoConnection (),

@@ -16,37 +16,37 @@ class ProvidesEmitter final : public PortEmitter<SemanticGraph::Provider> {
     define(Provides::PROVIDE, R"(
       if (::CORBA::is_nil (this->provide_${port}_.in ()))
       {
-        ${facet_executor}_var fexe =
+        ${facet_executor}_var _vesk_fexe =
         this->executor_->get_${port} (GUB_ENV_SINGLE_ARG_PARAMETER);
         GUB_CHECK_RETURN (${type}::_nil ());
 
-        if (::CORBA::is_nil (fexe.in ()))
+        if (::CORBA::is_nil (_vesk_fexe.in ()))
         {
           GUB_THROW_RETURN (
           ::CORBA::INTERNAL (),
           ${type}::_nil ());
         }
 
-        ${facet_servant} *svt =
-        new ${facet_servant} (
-        fexe.in (),
+        ::${composition}::${facet_servant} *_vesk_svt =
+        new ::${composition}::${facet_servant} (
+        _vesk_fexe.in (),
         this->context_);
 
-        PortableServer::ServantBase_var safe_servant (svt);
+        ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
 
-        ::CORBA::Object_var obj =
+        ::CORBA::Object_var _vesk_obj =
         this->container_->install_servant (
-        svt
+        _vesk_svt
         GUB_ENV_ARG_PARAMETER);
         GUB_CHECK_RETURN (${type}::_nil ());
 
-        ${type}_var fo =
+        ${type}_var _vesk_fo =
         ${type}::_narrow (
-        obj.in ()
+        _vesk_obj.in ()
         GUB_ENV_ARG_PARAMETER);
         GUB_CHECK_RETURN (${type}::_nil ());
 
-        this->provide_${port}_ = fo;
+        this->provide_${port}_ = _vesk_fo;
       }
 
 

@@ -15,47 +15,47 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
     // so the push goes to references of its own to those that were subscribed when it began. What
     // one consumer raises is its own affair, and keeps the event from none of the others.
     define(Publishes::PUSH, R"(
-      GUB_Active_Map_Manager<
-      ${type}Consumer_var> consumers;
-      GUB_Active_Map_Manager_Key key;
+      ::GUB_Active_Map_Manager<
+      ${type}Consumer_var> _vesk_consumers;
+      ::GUB_Active_Map_Manager_Key _vesk_key;
 
-      GUB_Active_Map_Manager<
-      ${type}Consumer_var>::iterator end =
+      ::GUB_Active_Map_Manager<
+      ${type}Consumer_var>::iterator _vesk_end =
       this->vesk_publishes_${port}_map_.end ();
 
-      for (GUB_Active_Map_Manager<
-      ${type}Consumer_var>::iterator iter =
+      for (::GUB_Active_Map_Manager<
+      ${type}Consumer_var>::iterator _vesk_iter =
       this->vesk_publishes_${port}_map_.begin ();
-      iter != end;
-      ++iter)
+      _vesk_iter != _vesk_end;
+      ++_vesk_iter)
       {
-        GUB_Active_Map_Manager<
-        ${type}Consumer_var>::ENTRY &entry = *iter;
+        ::GUB_Active_Map_Manager<
+        ${type}Consumer_var>::ENTRY &_vesk_entry = *_vesk_iter;
 
-        consumers.bind (entry.int_id_, key);
+        _vesk_consumers.bind (_vesk_entry.int_id_, _vesk_key);
       }
 
-      end = consumers.end ();
+      _vesk_end = _vesk_consumers.end ();
 
-      for (GUB_Active_Map_Manager<
-      ${type}Consumer_var>::iterator iter =
-      consumers.begin ();
-      iter != end;
-      ++iter)
+      for (::GUB_Active_Map_Manager<
+      ${type}Consumer_var>::iterator _vesk_iter =
+      _vesk_consumers.begin ();
+      _vesk_iter != _vesk_end;
+      ++_vesk_iter)
       {
-        GUB_Active_Map_Manager<
-        ${type}Consumer_var>::ENTRY &entry = *iter;
+        ::GUB_Active_Map_Manager<
+        ${type}Consumer_var>::ENTRY &_vesk_entry = *_vesk_iter;
 
         GUB_TRY_NEW_ENV
         {
-          ${type}Consumer_var c =
+          ${type}Consumer_var _vesk_c =
           ${type}Consumer::_narrow (
-          entry.int_id_.in ()
+          _vesk_entry.int_id_.in ()
           GUB_ENV_ARG_PARAMETER);
           GUB_TRY_CHECK;
 
-          entry.int_id_->push_${type_name} (
-          ev
+          _vesk_entry.int_id_->push_${type_name} (
+          _vesk_ev
           GUB_ENV_ARG_PARAMETER);
           GUB_TRY_CHECK;
         }
@@ -67,27 +67,27 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
     )");
 
     define(Publishes::SUBSCRIBE, R"(
-      if (CORBA::is_nil (c))
+      if (::CORBA::is_nil (_vesk_c))
       {
-        GUB_THROW_RETURN (CORBA::BAD_PARAM (), 0);
+        GUB_THROW_RETURN (::CORBA::BAD_PARAM (), 0);
       }
 
-      ${type}Consumer_var sub =
-      ${type}Consumer::_duplicate (c);
+      ${type}Consumer_var _vesk_sub =
+      ${type}Consumer::_duplicate (_vesk_c);
 
-      GUB_Active_Map_Manager_Key key;
-      this->vesk_publishes_${port}_map_.bind (sub.in (), key);
-      sub._retn ();
+      ::GUB_Active_Map_Manager_Key _vesk_key;
+      this->vesk_publishes_${port}_map_.bind (_vesk_sub.in (), _vesk_key);
+      _vesk_sub._retn ();
 
-      ::Components::Cookie_var retv = new ::VESK::Map_Key_Cookie (key);
-      return retv._retn ();
+      ::Components::Cookie_var _vesk_retv = new ::VESK::Map_Key_Cookie (_vesk_key);
+      return _vesk_retv._retn ();
     )");
 
     define(Publishes::UNSUBSCRIBE, R"(
-      ${type}Consumer_var retv;
-      GUB_Active_Map_Manager_Key key;
+      ${type}Consumer_var _vesk_retv;
+      ::GUB_Active_Map_Manager_Key _vesk_key;
 
-      if (ck == 0 || ::VESK::Map_Key_Cookie::extract (ck, key) == -1)
+      if (_vesk_ck == 0 || ::VESK::Map_Key_Cookie::extract (_vesk_ck, _vesk_key) == -1)
       {
         GUB_THROW_RETURN (
         ::Components::InvalidConnection (),
@@ -95,14 +95,14 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
       }
 
 
-      if (this->vesk_publishes_${port}_map_.unbind (key, retv) != 0)
+      if (this->vesk_publishes_${port}_map_.unbind (_vesk_key, _vesk_retv) != 0)
       {
         GUB_THROW_RETURN (
         ::Components::InvalidConnection (),
         ${type}Consumer::_nil ());
       }
 
-      return retv._retn ();
+      return _vesk_retv._retn ();
     )");
   }
 
@@ -115,7 +115,7 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
     write(R"(
       ${type}Consumer_var _vesk_consumer =
       ${type}Consumer::_narrow (
-      subscribe
+      _vesk_subscriber
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 
@@ -133,7 +133,7 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
   void unsubscribe_branch() const {
     write(R"(
       return this->unsubscribe_${port} (
-      ck
+      _vesk_ck
       GUB_ENV_ARG_PARAMETER);
     )");
   }

@@ -17,22 +17,22 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
     )");
 
     define(Uses::CONNECT, R"(
-      if (! CORBA::is_nil (this->vesk_uses_${port}_.in ()))
+      if (! ::CORBA::is_nil (this->vesk_uses_${port}_.in ()))
       {
         GUB_THROW (::Components::AlreadyConnected ());
       }
 
-      if (CORBA::is_nil (c))
+      if (::CORBA::is_nil (_vesk_c))
       {
         GUB_THROW (::Components::InvalidConnection ());
       }
 
       this->vesk_uses_${port}_ =
-      ${type}::_duplicate (c);
+      ${type}::_duplicate (_vesk_c);
     )");
 
     define(Uses::DISCONNECT, R"(
-      if (CORBA::is_nil (this->vesk_uses_${port}_.in ()))
+      if (::CORBA::is_nil (this->vesk_uses_${port}_.in ()))
       {
         GUB_THROW_RETURN (
         ::Components::NoConnection (),
@@ -53,7 +53,7 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
     write(R"(
       ${type}_var _vesk_conn =
       ${type}::_narrow (
-      connection
+      _vesk_connection
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK_RETURN (0);
 

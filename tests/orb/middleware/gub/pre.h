@@ -21,7 +21,8 @@
 
 #define GUB_TRY_NEW_ENV try
 #define GUB_TRY_CHECK
-#define GUB_CATCHANY catch (const CORBA::Exception&)
+#define GUB_CATCHANY catch (const ::CORBA::Exception&)
+#define GUB_RE_THROW throw
 #define GUB_ENDTRY
 
 #define GUB_UNUSED_ARG(argument) static_cast<void>(argument)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "xov/corba.h"
 
 namespace VESK {
@@ -17,6 +19,12 @@ class Session_Container {
                                       PortableServer::ObjectId_out id);
   void uninstall_component(CORBA::Object_ptr component, PortableServer::ObjectId_out id);
   CORBA::Object_ptr get_objref(PortableServer::Servant servant);
+
+  // For tests: how many servants are installed now.
+  std::size_t installed() const { return installed_; }
+
+ private:
+  std::size_t installed_ = 0;
 };
 
 }  // namespace VESK
