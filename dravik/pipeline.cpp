@@ -51,13 +51,28 @@ bool build_graph(const NORQ::IDL2::TokenList& tokens, Context& context,
   return diagnostics.error_count() == 0;
 }
 
+// Every file is named and checked before any is written, and none is changed before the last text
+// is whole: whatever refuses the run leaves every file as it was.
 bool generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name,
               const CommandLine& command_line, Outputs outputs) {
+  const ExecutorMappingGenerator mapping(command_line, outputs);
+  const ServantGenerator servants(command_line, outputs);
+  const DescriptorGenerator descriptors(command_line, outputs);
   try {
-    ExecutorMappingGenerator(command_line, outputs).generate(unit, file_name);
+    std::vector<std::string> files = mapping.output_files(file_name);
+    for (std::string& file : servants.output_files(file_name)) {
+      files.push_back(std::move(file));
+    }
+    for (std::string& file : descriptors.output_files(unit)) {
+      files.push_back(std::move(file));
+    }
+    if (!outputs.reserve(files)) {
+      return false;
+    }
+    mapping.generate(unit, file_name);
     VariableSizeMarker::mark(unit);
-    ServantGenerator(command_line, outputs).generate(unit, file_name);
-    DescriptorGenerator(command_line, outputs).generate(unit);
+    servants.generate(unit, file_name);
+    descriptors.generate(unit);
   } catch (const GenerationError& error) {
     std::cerr << error.what() << '\n';
     return false;
@@ -73,7 +88,7 @@ bool preprocess(std::istream& source) {
   CPP::Preprocessor preprocessor(characters);
 
   Outputs outputs;
-  outputs.write_standard_output([&](std::ostream& os) {
+  outputs.stream_to_standard_output([&](std::ostream& os) {
     for (CPP::Token c = preprocessor.next(); os && c != CPP::Token::eos; c = preprocessor.next()) {
       os.put(c.character());
     }
