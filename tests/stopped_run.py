@@ -4,7 +4,7 @@
 The run is held while it writes the servant header: the test holds a lease on the older header, so
 the compiler waits when it opens that file, which it does once the temporary that is to replace the
 file exists. The kernel tells the test, which then sends the signal: each that would end the run.
-A file written in place is held in the same way, and a run that overflows its stack is left to.
+A file written in place is held in the same way; a run that overflows its stack needs no signal.
 """
 
 import contextlib
