@@ -44,6 +44,10 @@ GIVE_UP_AFTER_SECONDS = 30
 
 AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
+# A sanitizer would take the signals of a fault for its own, and end the run in its own way.
+OWN_FAULTS = "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0"
+os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), OWN_FAULTS]))
+
 
 def compile_in(directory, source):
     (directory / "a.cidl").write_text(source)
