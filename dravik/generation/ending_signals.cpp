@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include <signal.h>
 #include <unistd.h>
 
 namespace DRAVIK {
@@ -61,7 +60,7 @@ extern "C" void remove_pending_and_end(int signal) {
 
 // A handler of its own is the one way to end by an overflow of the stack and still remove files.
 void use_alternate_stack() {
-  constexpr std::size_t SIZE = 64 * 1024;
+  constexpr std::size_t SIZE = std::size_t{64} * 1024;
   static std::vector<char> stack(std::max<std::size_t>(SIZE, SIGSTKSZ));
   stack_t alternate{};
   alternate.ss_sp = stack.data();
