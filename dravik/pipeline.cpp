@@ -1,6 +1,8 @@
 #include "dravik/pipeline.hpp"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 #include "dravik/descriptor/generator.hpp"
@@ -60,12 +62,8 @@ bool generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name
   const DescriptorGenerator descriptors(command_line, outputs);
   try {
     std::vector<std::string> files = mapping.output_files(file_name);
-    for (std::string& file : servants.output_files(file_name)) {
-      files.push_back(std::move(file));
-    }
-    for (std::string& file : descriptors.output_files(unit)) {
-      files.push_back(std::move(file));
-    }
+    std::ranges::move(servants.output_files(file_name), std::back_inserter(files));
+    std::ranges::move(descriptors.output_files(unit), std::back_inserter(files));
     if (!outputs.reserve(files)) {
       return false;
     }

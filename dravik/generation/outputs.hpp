@@ -38,9 +38,9 @@ class Outputs {
   // Writes a reserved file whole, or leaves it as it was. A regular file is replaced only once its
   // new text is whole, and keeps its mode; a link stays a link, to the new text. A device or a
   // pipe, and a file that the user may write but not replace (in a directory that the user may not
-  // write, or another user's in a sticky directory), are written in place, and a stopping signal
-  // waits until such a file is whole. An unwritable file is reported in the words of
-  // `open_failure`.
+  // write, or another user's in a sticky directory), are written in place; a signal that would end
+  // the run waits until such a file, but not a device or a pipe, is whole. A file that will not
+  // open is reported in the words of `open_failure`, and its text goes where `when_unopened` says.
   void write_file(const std::string& name, const Writer& writer,
                   std::string_view open_failure = "unable to open file in write mode",
                   Unopened when_unopened = Unopened::DROPPED);
