@@ -1,6 +1,8 @@
 #include "dravik/pipeline.hpp"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 #include "dravik/descriptor/generator.hpp"
@@ -51,13 +53,24 @@ bool build_graph(const NORQ::IDL2::TokenList& tokens, Context& context,
   return diagnostics.error_count() == 0;
 }
 
+// Every file is named and checked before any is written, and none is changed before the last text
+// is whole: whatever refuses the run leaves every file as it was.
 bool generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name,
               const CommandLine& command_line, Outputs outputs) {
+  const ExecutorMappingGenerator mapping(command_line, outputs);
+  const ServantGenerator servants(command_line, outputs);
+  const DescriptorGenerator descriptors(command_line, outputs);
   try {
-    ExecutorMappingGenerator(command_line, outputs).generate(unit, file_name);
+    std::vector<std::string> files = mapping.output_files(file_name);
+    std::ranges::move(servants.output_files(file_name), std::back_inserter(files));
+    std::ranges::move(descriptors.output_files(unit), std::back_inserter(files));
+    if (!outputs.reserve(files)) {
+      return false;
+    }
+    mapping.generate(unit, file_name);
     VariableSizeMarker::mark(unit);
-    ServantGenerator(command_line, outputs).generate(unit, file_name);
-    DescriptorGenerator(command_line, outputs).generate(unit);
+    servants.generate(unit, file_name);
+    descriptors.generate(unit);
   } catch (const GenerationError& error) {
     std::cerr << error.what() << '\n';
     return false;
@@ -73,7 +86,7 @@ bool preprocess(std::istream& source) {
   CPP::Preprocessor preprocessor(characters);
 
   Outputs outputs;
-  outputs.write_standard_output([&](std::ostream& os) {
+  outputs.stream_to_standard_output([&](std::ostream& os) {
     for (CPP::Token c = preprocessor.next(); os && c != CPP::Token::eos; c = preprocessor.next()) {
       os.put(c.character());
     }

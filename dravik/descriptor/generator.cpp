@@ -21,11 +21,29 @@ void DescriptorGenerator::options(CL::Description& description) {
                                          "of descriptor file."});
 }
 
-void DescriptorGenerator::generate(SemanticGraph::TranslationUnit& unit) const {
+namespace {
+
+std::vector<SemanticGraph::Composition*> compositions_of(SemanticGraph::TranslationUnit& unit) {
   std::vector<SemanticGraph::Composition*> compositions;
   Traversal::Callback<SemanticGraph::Composition> collect(
       [&](auto& composition) { compositions.push_back(&composition); });
   walk_modules(unit, Sources::ALL, collect);
+  return compositions;
+}
+
+}  // namespace
+
+std::vector<std::string> DescriptorGenerator::output_files(
+    SemanticGraph::TranslationUnit& unit) const {
+  std::vector<std::string> files;
+  for (const SemanticGraph::Composition* composition : compositions_of(unit)) {
+    files.push_back(output_name(*composition));
+  }
+  return files;
+}
+
+void DescriptorGenerator::generate(SemanticGraph::TranslationUnit& unit) const {
+  const std::vector<SemanticGraph::Composition*> compositions = compositions_of(unit);
   if (compositions.empty()) {
     return;
   }

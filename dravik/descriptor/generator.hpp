@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "dravik/command_line/command_line.hpp"
 #include "dravik/command_line/description.hpp"
 #include "dravik/generation/graph.hpp"
@@ -14,6 +17,9 @@ class DescriptorGenerator {
       : command_line_(command_line), outputs_(outputs) {}
 
   static void options(CL::Description& description);
+
+  // The files that `generate` writes, named before anything is written.
+  std::vector<std::string> output_files(SemanticGraph::TranslationUnit& unit) const;
 
   void generate(SemanticGraph::TranslationUnit& unit) const;
 

@@ -57,6 +57,14 @@ void ExecutorMappingGenerator::options(CL::Description& description) {
                       "more than one component or composition."});
 }
 
+std::vector<std::string> ExecutorMappingGenerator::output_files(
+    const std::string& file_name) const {
+  if (file_name.empty()) {
+    return {};
+  }
+  return {OUTPUT_NAME.derive(command_line_, file_name)};
+}
+
 void ExecutorMappingGenerator::generate(SemanticGraph::TranslationUnit& unit,
                                         const std::string& file_name) const {
   // Collected before anything is opened, so that a mapping that cannot be right writes nothing.

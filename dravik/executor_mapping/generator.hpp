@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dravik/command_line/command_line.hpp"
 #include "dravik/command_line/description.hpp"
@@ -19,6 +20,9 @@ class ExecutorMappingGenerator {
       : command_line_(command_line), outputs_(outputs) {}
 
   static void options(CL::Description& description);
+
+  // The file that `generate` writes, if any, named before anything is written.
+  std::vector<std::string> output_files(const std::string& file_name) const;
 
   // `file_name` is that of the input, without its directory. For standard input it is empty, and
   // the mapping goes to standard output. Throws GenerationError, before anything is written, if it

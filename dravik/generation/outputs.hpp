@@ -5,42 +5,72 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "norq/compiler_elements/file_set.hpp"
 
 namespace DRAVIK {
 
-// Opens and finishes everything that a run writes. A failure is reported on standard error and
-// remembered, and the run goes on with its other outputs.
+// Everything that a run writes. No file is touched before `finish`: until then each text waits in a
+// temporary beside its file, or in memory where it is to be written in place, so that a run that is
+// refused, throws or is stopped before `finish` leaves every file as it was. A failure to write is
+// reported on standard error and remembered, and the run goes on with its other outputs.
 class Outputs {
  public:
   using Writer = std::function<void(std::ostream&)>;
 
-  explicit Outputs(NORQ::CompilerElements::FileSet sources = {}) : sources_(std::move(sources)) {}
+  // What becomes of the text of a file that will not open.
+  enum class Unopened { DROPPED, TO_STANDARD_OUTPUT };
 
-  // Writes the file whole or leaves it as it was, also when `writer` throws or the run is stopped
-  // by SIGINT, SIGTERM or SIGHUP. A regular file is replaced only once its new text is whole, and
-  // keeps its mode; a link stays a link, to the new text. A device or a pipe, and a file in a
-  // directory that the user may not write, are written in place. A source or an earlier output of
-  // this run is never touched. Returns false only if the file would
-  // not open, which is reported in the words of `open_failure`.
-  bool write_file(const std::string& name, const Writer& writer,
-                  std::string_view open_failure = "unable to open file in write mode");
+  explicit Outputs(NORQ::CompilerElements::FileSet sources = {});
+  ~Outputs();
+
+  Outputs(const Outputs&) = delete;
+  Outputs& operator=(const Outputs&) = delete;
+
+  // Names every file that the run may write, before any is written. Reports each that is a source,
+  // an earlier one of them or the file that standard output goes to, by what the file is whatever
+  // path or link leads to it, and then returns false: the run is to write nothing.
+  bool reserve(const std::vector<std::string>& names);
+
+  // Writes a reserved file whole, or leaves it as it was. A regular file is replaced only once its
+  // new text is whole, and keeps its mode; a link stays a link, to the new text. A device or a
+  // pipe, and a file that the user may write but not replace (in a directory that the user may not
+  // write, or another user's in a sticky directory), are written in place; a signal that would end
+  // the run waits until such a file, but not a device or a pipe, is whole. A file that will not
+  // open is reported in the words of `open_failure`, and its text goes where `when_unopened` says.
+  void write_file(const std::string& name, const Writer& writer,
+                  std::string_view open_failure = "unable to open file in write mode",
+                  Unopened when_unopened = Unopened::DROPPED);
 
   void write_standard_output(const Writer& writer);
 
-  // Closes standard output if it was used, and tells whether every output was written.
+  // At once, for a text that may be endless and that nothing can refuse once it has begun.
+  void stream_to_standard_output(const Writer& writer);
+
+  // Puts every output in its place, in the order written, closes standard output if it was used,
+  // and tells whether every output was written.
   bool finish();
 
  private:
-  bool write_in_place(const std::string& name, const Writer& writer, std::string_view open_failure);
+  struct Pending;
+
+  static bool open(Pending& output);
+  static void write_text_of(Pending& output, const Writer& writer);
+  void unopened(const Pending& output, const std::function<void()>& to_standard_output);
+  void commit(Pending& output);
+  void replace(Pending& output);
+  void write_in_place(Pending& output, const std::function<void()>& text_to_standard_output);
+  void put_on_standard_output(const std::function<std::error_code(int)>& put);
   void finish_file(const std::string& name, std::error_code error);
   void fail(std::string_view name, std::string_view reason);
   void fail_to_write(std::string_view name, std::error_code reason);
 
   NORQ::CompilerElements::FileSet sources_;
-  NORQ::CompilerElements::FileSet written_;
+  std::unordered_set<std::string> reserved_;
+  std::vector<Pending> pending_;
   enum class Use { NONE, WRITTEN, FAILED } standard_output_ = Use::NONE;
   bool failed_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cerrno>
-#include <cstdio>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -14,33 +14,38 @@ namespace DRAVIK {
 inline std::error_code last_error() { return {errno, std::generic_category()}; }
 
 // A temporary file beside the one that it is to replace, which takes that one's place only when it
-// is whole. Until then the file that it replaces stays as it was. If the run ends first, by an
-// exception or by SIGINT, SIGTERM or SIGHUP, the temporary is removed and nothing else is changed.
-// One replacement exists at a time.
+// is committed. Until then the file that it replaces stays as it was. If the run ends first, by an
+// exception or by a signal, the temporary is removed and nothing else is changed.
 class Replacement {
  public:
   // `target` names the file itself, not a link to it, and need not exist. The temporary gets
-  // `mode` if it is given, and otherwise what a plain create gives. See `file`.
+  // `mode` if it is given, and otherwise what a plain create gives. See `descriptor`.
   Replacement(std::string target, std::optional<mode_t> mode);
   ~Replacement();
 
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
 
-  // Where to write; null if the temporary could not be made, for the reason that `error` gives.
-  std::FILE* file() const { return file_; }
+  const std::string& target() const { return target_; }
+  const std::string& temporary() const { return temporary_; }
+
+  // Where to write until `close`; -1 if the temporary could not be made, for the reason that
+  // `error` gives.
+  int descriptor() const { return descriptor_; }
   std::error_code error() const { return error_; }
 
-  // Closes the temporary and renames it to the target. On failure the temporary is removed when
-  // the replacement is, and the target is left as it was.
+  std::error_code close();
+
+  // Renames the closed temporary to the target. On failure the temporary is removed when the
+  // replacement is, and the target is left as it was.
   std::error_code commit();
 
  private:
   std::string target_;
   std::string temporary_;
-  std::FILE* file_ = nullptr;
+  int descriptor_ = -1;
   std::error_code error_;
-  bool committed_ = false;
+  std::optional<std::size_t> pending_;  // Until it is committed or removed.
 };
 
 }  // namespace DRAVIK

@@ -34,6 +34,14 @@ void ServantGenerator::options(CL::Description& description) {
                                          "in servant header file."});
 }
 
+std::vector<std::string> ServantGenerator::output_files(const std::string& file_name) const {
+  const Servant::FileNames names = Servant::derive_file_names(command_line_, file_name);
+  if (file_name.empty()) {
+    return {};
+  }
+  return {names.header, names.source};
+}
+
 void ServantGenerator::generate(SemanticGraph::TranslationUnit& unit,
                                 const std::string& file_name) const {
   using namespace Servant;
@@ -41,8 +49,11 @@ void ServantGenerator::generate(SemanticGraph::TranslationUnit& unit,
   const Plan plan = make_plan(unit);
 
   const auto write = [&](const std::string& name, const Outputs::Writer& writer) {
-    if (file_name.empty() || !outputs_.write_file(name, writer)) {
+    if (file_name.empty()) {
       outputs_.write_standard_output(writer);
+    } else {
+      outputs_.write_file(name, writer, "unable to open file in write mode",
+                          Outputs::Unopened::TO_STANDARD_OUTPUT);
     }
   };
   write(names.header, [&](auto& os) { Header::ServantHeaderEmitter(os, names).generate(plan); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dravik/command_line/command_line.hpp"
 #include "dravik/command_line/description.hpp"
@@ -17,6 +18,10 @@ class ServantGenerator {
       : command_line_(command_line), outputs_(outputs) {}
 
   static void options(CL::Description& description);
+
+  // The files that `generate` writes, named before anything is written. Throws GenerationError for
+  // an option whose expression is malformed, and for a name that is to be included but cannot be.
+  std::vector<std::string> output_files(const std::string& file_name) const;
 
   // `file_name` is that of the input, without its directory. For standard input it is empty, and
   // both texts go to standard output. Needs VariableSizeMarker to have run. A GenerationError is
