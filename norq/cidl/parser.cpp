@@ -8,10 +8,10 @@ using namespace SemanticAction;
 void parse(CompilerElements::Context& context, Diagnostic::Stream& dout, Factory& factory,
            const IDL2::TokenList& tokens) {
   Parser(context, dout, factory).parse(tokens);
-  // Only now can an interface be known never to be defined. After a syntax error, part of the text
-  // may not have been read.
+  // Only now can a type be known never to be defined. After a syntax error, part of the text may
+  // not have been read.
   if (dout.error_count() == 0) {
-    factory.provides().end_of_source();
+    factory.end_of_source();
   }
 }
 

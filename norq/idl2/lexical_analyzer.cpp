@@ -28,12 +28,17 @@ bool is_one_of(Character c, std::string_view characters) {
 }  // namespace
 
 LexicalAnalyzer::LexicalAnalyzer(Input& input) : input_(input) {
-  add_keywords({"__binclude", "__qinclude", "abstract", "attribute",   "case",     "const",
-                "custom",     "default",    "enum",     "exception",   "factory",  "in",
-                "inout",      "interface",  "local",    "module",      "native",   "oneway",
-                "out",        "private",    "public",   "raises",      "readonly", "sequence",
-                "struct",     "supports",   "switch",   "truncatable", "typedef",  "typeid",
-                "typeprefix", "union",      "valuetype"});
+  add_keywords({"__binclude", "__qinclude", "abstract",   "attribute", "case",      "const",
+                "context",    "custom",     "default",    "enum",      "exception", "factory",
+                "fixed",      "in",         "inout",      "interface", "local",     "module",
+                "native",     "oneway",     "out",        "private",   "public",    "raises",
+                "readonly",   "sequence",   "struct",     "supports",  "switch",    "truncatable",
+                "typedef",    "typeid",     "typeprefix", "union",     "valuetype"});
+  for (const std::string_view word :
+       {"any", "boolean", "char", "double", "float", "long", "Object", "octet", "short", "string",
+        "unsigned", "ValueBase", "void", "wchar", "wstring"}) {
+    reserved_.emplace(word, Reserved::type_name);
+  }
 }
 
 TokenPtr LexicalAnalyzer::next() {
@@ -159,11 +164,13 @@ void LexicalAnalyzer::read_word(std::string& word, std::vector<Character>* recor
 
 TokenPtr LexicalAnalyzer::classify_word(std::string word, std::uint32_t line) {
   const std::string_view text = word;
-  if (keywords_.contains(text)) {
-    return make_token<Keyword>(std::move(word), line);
+  const auto reserved = reserved_.find(text);
+  if (reserved == reserved_.end()) {
+    return text == "TRUE" || text == "FALSE" ? make_token<BooleanLiteral>(std::move(word), line)
+                                             : make_token<SimpleIdentifier>(std::move(word), line);
   }
-  if (text == "TRUE" || text == "FALSE") {
-    return make_token<BooleanLiteral>(std::move(word), line);
+  if (reserved->second == Reserved::keyword) {
+    return make_token<Keyword>(std::move(word), line);
   }
   if (text == "string" || text == "wstring") {
     putback(skip_space(get()));
@@ -173,7 +180,7 @@ TokenPtr LexicalAnalyzer::classify_word(std::string word, std::uint32_t line) {
   } else if (text == "long" || text == "unsigned") {
     match_type_name(word);
   }
-  return make_token<SimpleIdentifier>(std::move(word), line);
+  return make_token<Identifier>(std::move(word), line);
 }
 
 // Extends `name` by the following words for as long as they make a type name.

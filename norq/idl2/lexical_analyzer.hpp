@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "norq/compiler_elements/preprocessor.hpp"
@@ -26,7 +26,11 @@ class LexicalAnalyzer : public CompilerElements::TokenStream<TokenPtr> {
   TokenPtr next() override;
 
  protected:
-  void add_keywords(std::initializer_list<std::string_view> words) { keywords_.insert(words); }
+  void add_keywords(std::initializer_list<std::string_view> words) {
+    for (const std::string_view word : words) {
+      reserved_.emplace(word, Reserved::keyword);
+    }
+  }
 
  private:
   class Format {};
@@ -64,7 +68,11 @@ class LexicalAnalyzer : public CompilerElements::TokenStream<TokenPtr> {
 
   Input& input_;
   std::vector<Character> look_ahead_;  // The next character is the last.
-  std::unordered_set<std::string_view> keywords_;
+
+  // A word that names nothing that the source declares. The name of a predefined type refers to
+  // that type, but, like a qualified name, cannot be the name of a declaration.
+  enum class Reserved { keyword, type_name };
+  std::unordered_map<std::string_view, Reserved> reserved_;
 };
 
 // Preprocesses a source and reads its tokens with the `Analyzer` of a language layer.

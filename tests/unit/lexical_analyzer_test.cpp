@@ -29,11 +29,11 @@ std::string describe(const TokenList& tokens) {
 
 TEST(LexicalAnalyzer, DividesTheSourceIntoTokens) {
   for (const auto& [source, expected] : {
-           std::pair{"unsigned long long x", "s[unsigned long long]s[x]"},
-           {"unsigned x unsigned longer", "s[unsigned]s[x]s[unsigned]s[longer]"},
-           {"long\ndouble long long long", "s[long double]s[long long]s[long]"},
-           {"long 5 long ::a", "s[long]l[5]s[long]a[::a]"},
-           {"string <10> string s", "k[string]p[<]l[10]p[>]s[string]s[s]"},
+           std::pair{"unsigned long long x", "q[unsigned long long]s[x]"},
+           {"unsigned x unsigned longer", "q[unsigned]s[x]q[unsigned]s[longer]"},
+           {"long\ndouble long long long", "q[long double]q[long long]q[long]"},
+           {"long 5 long ::a", "q[long]l[5]q[long]a[::a]"},
+           {"string <10> string s", "k[string]p[<]l[10]p[>]q[string]s[s]"},
            {"TRUE True Module module", "l[TRUE]s[True]s[Module]k[module]"},
            {"a::b ::a::b ::interface a::home x : y",
             "q[a::b]a[::a::b]a[::interface]q[a::home]s[x]p[:]s[y]"},

@@ -26,7 +26,10 @@ class String : public Introspected<String, FundamentalType> {};
 class UnsignedLong : public Introspected<UnsignedLong, FundamentalType> {};
 class UnsignedLongLong : public Introspected<UnsignedLongLong, FundamentalType> {};
 class UnsignedShort : public Introspected<UnsignedShort, FundamentalType> {};
-class Void : public Introspected<Void, FundamentalType> {};
+class Void : public Introspected<Void, FundamentalType> {
+ public:
+  Holders holders() const override { return Holders::result_only; }
+};
 class Wchar : public Introspected<Wchar, FundamentalType> {};
 class Wstring : public Introspected<Wstring, FundamentalType> {};
 

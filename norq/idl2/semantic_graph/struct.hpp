@@ -15,6 +15,7 @@ class Struct : public Introspected<Struct, Type, Scope> {
 class Exception : public Introspected<Exception, Type, Scope> {
  public:
   bool complete() const override { return defined(); }
+  Holders holders() const override { return Holders::none; }
 };
 
 }  // namespace NORQ::IDL2::SemanticGraph

@@ -22,6 +22,11 @@ class Type : public Introspected<Type, Nameable> {
   // Whether members, parameters and results may have this type yet.
   virtual bool complete() const = 0;
 
+  // What may have this type: an exception is raised but never held, and only an operation's
+  // result may be `void`.
+  enum class Holders { any, result_only, none };
+  virtual Holders holders() const { return Holders::any; }
+
   // The edges from its instances, in the order of their creation.
   const std::vector<Belongs*>& instances() const { return instances_; }
 

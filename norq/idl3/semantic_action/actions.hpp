@@ -25,11 +25,7 @@ class Port : public IDL2::SemanticAction::Action {
   virtual void name(const SimpleIdentifierPtr& id) = 0;
 };
 
-class Provides : public Port {
- public:
-  // The principal source, and everything that it includes, has been read.
-  virtual void end_of_source() = 0;
-};
+class Provides : public Port {};
 class Uses : public Port {};
 class Publishes : public Port {};
 class Emits : public Port {};

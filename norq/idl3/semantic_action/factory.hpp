@@ -17,6 +17,9 @@ class Factory : public virtual IDL2::SemanticAction::Factory {
   virtual Home& home() = 0;
   virtual HomeFactory& home_factory() = 0;
   virtual HomeFinder& home_finder() = 0;
+
+  // The principal source, and everything that it includes, has been read.
+  virtual void end_of_source() = 0;
 };
 
 }  // namespace NORQ::IDL3::SemanticAction

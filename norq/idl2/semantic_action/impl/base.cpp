@@ -8,8 +8,9 @@ bool is_held_by_value(SemanticGraph::Scope* type) {
 }
 
 void refuse_valueless(SemanticGraph::Type& type, bool void_allowed) {
-  if (dynamic_cast<SemanticGraph::Exception*>(&type) ||
-      (!void_allowed && dynamic_cast<SemanticGraph::Void*>(&type))) {
+  using Holders = SemanticGraph::Type::Holders;
+  const Holders holders = type.holders();
+  if (holders == Holders::none || (holders == Holders::result_only && !void_allowed)) {
     throw WrongType(type);
   }
 }

@@ -31,14 +31,17 @@ class Factory : public virtual SemanticAction::Factory, public IDL2::SemanticAct
   SemanticAction::HomeFactory& home_factory() override { return home_factory_; }
   SemanticAction::HomeFinder& home_finder() override { return home_finder_; }
 
+  void end_of_source() override { awaited_.end_of_source(); }
+
  private:
   Include include_;
   Component component_{context_};
-  Provides provides_{context_};
-  Uses uses_{context_};
-  Publishes publishes_{context_};
-  Emits emits_{context_};
-  Consumes consumes_{context_};
+  AwaitedDefinitions awaited_;
+  Provides provides_{context_, awaited_};
+  Uses uses_{context_, awaited_};
+  Publishes publishes_{context_, awaited_};
+  Emits emits_{context_, awaited_};
+  Consumes consumes_{context_, awaited_};
   EventType event_type_{context_};
   Home home_{context_};
   HomeFactory home_factory_{context_};
