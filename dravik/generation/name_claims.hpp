@@ -1,30 +1,65 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "dravik/generation/error.hpp"
 
 namespace DRAVIK {
 
-// The names that generated declarations take in one file, each for the declaration of the source
-// that it is generated for. Two declarations of the source that need one name would give a file
-// that its compiler refuses, so the second one ends the run.
-class NameClaims {
- public:
-  // True when `name` is new, and false when `claimant` has it already. Throws GenerationError when
-  // another claimant has it.
-  bool claim(const std::string& name, const std::string& claimant) {
-    const auto [owner, is_new] = owners_.try_emplace(name, claimant);
-    if (owner->second != claimant) {
-      throw GenerationError("error: the name " + name + " would be generated for both " +
-                            owner->second + " and " + claimant);
-    }
-    return is_new;
+// Whom a name is declared for. Claims of one identity never clash, so a declaration that the source
+// repeats, or that two paths lead to, may claim its names again.
+struct Claimant {
+  std::string identity;     // The scoped name of the declaration of the source.
+  std::string description;  // As the report names it: "attribute ::M::C::a".
+  bool is_source = false;   // Declared by the source itself, and not by a generated file.
+
+  // The declaration as the source names it, for a generated declaration.
+  static Claimant generated_for(std::string_view kind, std::string scoped_name) {
+    std::string description = std::string(kind) + " " + scoped_name;
+    return {std::move(scoped_name), std::move(description)};
   }
 
+  // Two declarations of one scoped name but of different kinds then meet.
+  Claimant with_kind_in_identity() const { return {description, description, is_source}; }
+};
+
+// The names that the declarations of the generated files take in the scopes of one language, each
+// for the declaration of the source that it is generated for, together with the names that the
+// source declares in those scopes itself. Two claimants of one name would give a file that its
+// compiler refuses, so the second one ends the run; two names of the source that meet are the
+// front end's business, and are let be.
+class NameClaims {
+ public:
+  enum class Language {
+    IDL,  // Names compare regardless of case.
+    CXX,  // Names compare exactly.
+  };
+
+  // A closed scope may not declare its own name: an IDL module or interface, a C++ class. A C++
+  // namespace is open.
+  enum class Scope { OPEN, CLOSED };
+
+  explicit NameClaims(Language language) : language_(language) {}
+
+  // Claims `name` in `scope`, which is a scoped name, empty for the file scope. True when the name
+  // is new, and false when the claimant has it already. Throws GenerationError when another
+  // claimant has it, or when `scope` is closed and has the name itself.
+  bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
+             Scope kind = Scope::CLOSED);
+
+  // The scoped name of `name` in `scope`.
+  std::string scoped(std::string_view scope, std::string_view name) const;
+
  private:
-  std::unordered_map<std::string, std::string> owners_;
+  std::string key(std::string_view scoped_name) const;
+  void refuse_unless_both_source(const std::string& name, const Claimant& owner,
+                                 const Claimant& claimant) const;
+
+  Language language_;
+  std::unordered_map<std::string, Claimant> owners_;  // By the key of the scoped name.
 };
 
 }  // namespace DRAVIK
