@@ -54,9 +54,11 @@ bool build_graph(const NORQ::IDL2::TokenList& tokens, Context& context,
 bool generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name,
               const CommandLine& command_line, Outputs outputs) {
   try {
+    const ServantGenerator servant(command_line, outputs);
+    const ServantGenerator::Prepared servants = servant.prepare(unit, file_name);
     ExecutorMappingGenerator(command_line, outputs).generate(unit, file_name);
     VariableSizeMarker::mark(unit);
-    ServantGenerator(command_line, outputs).generate(unit, file_name);
+    servant.generate(servants, file_name);
     DescriptorGenerator(command_line, outputs).generate(unit);
   } catch (const GenerationError& error) {
     std::cerr << error.what() << '\n';

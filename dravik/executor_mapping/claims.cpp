@@ -3,62 +3,11 @@
 #include <unordered_set>
 
 #include "dravik/executor_mapping/names.hpp"
-#include "dravik/generation/walk.hpp"
 
 namespace DRAVIK::ExecutorMapping {
 namespace {
 
 using SemanticGraph::Nameable;
-
-std::string_view source_kind(const SemanticGraph::Names& edge) {
-  const Nameable& node = edge.named();
-  if (dynamic_cast<const SemanticGraph::Aliases*>(&edge)) {
-    return "typedef";
-  }
-  if (dynamic_cast<const SemanticGraph::Module*>(&node)) {
-    return "module";
-  }
-  if (dynamic_cast<const SemanticGraph::Component*>(&node)) {
-    return "component";
-  }
-  if (dynamic_cast<const SemanticGraph::Home*>(&node)) {
-    return "home";
-  }
-  if (dynamic_cast<const SemanticGraph::Interface*>(&node)) {
-    return "interface";
-  }
-  return "declaration";
-}
-
-// Holds what the sources declare at file scope and in modules, wherever a module is opened. A
-// composition is left to its mapping, which is a module only where the mapping has it.
-class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
- public:
-  explicit SourceNames(NameClaims& claims) : claims_(claims) {}
-
-  void traverse(SemanticGraph::Names& edge) override {
-    if (dynamic_cast<const SemanticGraph::Composition*>(&edge.named())) {
-      return;
-    }
-    const std::string scope = edge.scope().scoped_name().str();
-    const std::string identity = claims_.scoped(scope, edge.name().str());
-    claims_.claim(scope, edge.name().str(),
-                  {.identity = std::string(source_kind(edge)) + " " + identity,
-                   .description = std::string(source_kind(edge)) + " " + identity,
-                   .is_source = true});
-
-    auto* module = dynamic_cast<SemanticGraph::Module*>(&edge.named());
-    if (module != nullptr && entered_.insert(module).second) {
-      for (SemanticGraph::Names* inner : module->names()) {
-        traverse(*inner);
-      }
-    }
-  }
-
- private:
-  NameClaims& claims_;
-  std::unordered_set<const SemanticGraph::Module*> entered_;
-};
 
 using Member = std::pair<std::string, Claimant>;
 using Members = std::vector<Member>;
@@ -145,8 +94,7 @@ Members port_operations(const SemanticGraph::Component& component, std::string_v
 }  // namespace
 
 MappingClaims::MappingClaims(SemanticGraph::TranslationUnit& unit) {
-  const SourceNames names(claims_);
-  walk_roots(unit, Sources::ALL, names);
+  claims_.hold_source_names(unit);
 }
 
 void MappingClaims::claim(SemanticGraph::Component& component) {
@@ -171,7 +119,7 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
   const std::string module = composition.scoped_name().str();
   claims_.claim(composition.enclosing_scope()->scoped_name().str(), composition.name().str(),
-                Claimant::generated_for("composition", module).with_kind_in_identity());
+                Claimant::module("composition", module));
 
   // An executor is named after its kind too, so that executors of two kinds meet.
   const auto executor_claimant = [](std::string_view kind, const Nameable& executor) {

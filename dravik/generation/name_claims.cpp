@@ -1,6 +1,9 @@
 #include "dravik/generation/name_claims.hpp"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "dravik/generation/walk.hpp"
 
 namespace DRAVIK {
 namespace {
@@ -12,7 +15,67 @@ std::string_view last_component(std::string_view scoped_name) {
   return separator == std::string_view::npos ? scoped_name : scoped_name.substr(separator + 2);
 }
 
+std::string_view source_kind(const SemanticGraph::Names& edge) {
+  const SemanticGraph::Nameable& node = edge.named();
+  if (dynamic_cast<const SemanticGraph::Aliases*>(&edge)) {
+    return "typedef";
+  }
+  if (dynamic_cast<const SemanticGraph::Module*>(&node)) {
+    return "module";
+  }
+  if (dynamic_cast<const SemanticGraph::Component*>(&node)) {
+    return "component";
+  }
+  if (dynamic_cast<const SemanticGraph::Home*>(&node)) {
+    return "home";
+  }
+  if (dynamic_cast<const SemanticGraph::Interface*>(&node)) {
+    return "interface";
+  }
+  return "declaration";
+}
+
+class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
+ public:
+  explicit SourceNames(NameClaims& claims) : claims_(claims) {}
+
+  void traverse(SemanticGraph::Names& edge) override {
+    SemanticGraph::Nameable& node = edge.named();
+    if (dynamic_cast<const SemanticGraph::Composition*>(&node)) {
+      return;
+    }
+    // Reported by its scoped name in IDL, whatever the language of the scope.
+    const std::string idl_name = edge.scope().scoped_name().str() + "::" + edge.name().str();
+    const std::string kind(source_kind(edge));
+    auto* module = dynamic_cast<SemanticGraph::Module*>(&node);
+    Claimant claimant = module ? Claimant::module(kind, idl_name)
+                               : Claimant::generated_for(kind, idl_name).with_kind_in_identity();
+    claimant.is_source = true;
+    claims_.claim(claims_.scope_name(edge.scope()), edge.name().str(), claimant);
+
+    if (module != nullptr && entered_.insert(module).second) {
+      for (SemanticGraph::Names* inner : module->names()) {
+        traverse(*inner);
+      }
+    }
+  }
+
+ private:
+  NameClaims& claims_;
+  std::unordered_set<const SemanticGraph::Module*> entered_;
+};
+
 }  // namespace
+
+void NameClaims::hold_source_names(SemanticGraph::TranslationUnit& unit) {
+  const SourceNames names(*this);
+  walk_roots(unit, Sources::ALL, names);
+}
+
+std::string NameClaims::scope_name(const SemanticGraph::Nameable& scope) const {
+  const std::string& text = scope.scoped_name().str();
+  return language_ == Language::IDL || text.empty() ? text : text.substr(2);
+}
 
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dravik/generation/error.hpp"
+#include "dravik/generation/graph.hpp"
 
 namespace DRAVIK {
 
@@ -24,6 +25,11 @@ struct Claimant {
 
   // Two declarations of one scoped name but of different kinds then meet.
   Claimant with_kind_in_identity() const { return {description, description, is_source}; }
+
+  // Modules, and the namespaces of C++, may be opened again by anyone.
+  static Claimant module(std::string_view kind, const std::string& scoped_name) {
+    return {"a module", std::string(kind) + " " + scoped_name};
+  }
 };
 
 // The names that the declarations of the generated files take in the scopes of one language, each
@@ -50,8 +56,19 @@ class NameClaims {
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
              Scope kind = Scope::CLOSED);
 
+  bool is_claimed(std::string_view scope, std::string_view name) const {
+    return owners_.contains(key(scoped(scope, name)));
+  }
+
+  // Claims what the sources declare at file scope and in modules, wherever a module is opened,
+  // for the sources themselves. A composition is left to its generators.
+  void hold_source_names(SemanticGraph::TranslationUnit& unit);
+
   // The scoped name of `name` in `scope`.
   std::string scoped(std::string_view scope, std::string_view name) const;
+
+  // The name of the scope as this language spells it.
+  std::string scope_name(const SemanticGraph::Nameable& scope) const;
 
  private:
   std::string key(std::string_view scoped_name) const;

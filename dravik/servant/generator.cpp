@@ -1,5 +1,7 @@
 #include "dravik/servant/generator.hpp"
 
+#include <utility>
+
 #include "dravik/servant/file_names.hpp"
 #include "dravik/servant/header/file.hpp"
 #include "dravik/servant/plan.hpp"
@@ -34,11 +36,16 @@ void ServantGenerator::options(CL::Description& description) {
                                          "in servant header file."});
 }
 
-void ServantGenerator::generate(SemanticGraph::TranslationUnit& unit,
-                                const std::string& file_name) const {
+ServantGenerator::Prepared ServantGenerator::prepare(SemanticGraph::TranslationUnit& unit,
+                                                     const std::string& file_name) const {
+  Servant::FileNames names = Servant::derive_file_names(command_line_, file_name);
+  Servant::Plan plan = Servant::make_plan(unit, names);
+  return {std::move(names), std::move(plan)};
+}
+
+void ServantGenerator::generate(const Prepared& prepared, const std::string& file_name) const {
   using namespace Servant;
-  const FileNames names = derive_file_names(command_line_, file_name);
-  const Plan plan = make_plan(unit);
+  const auto& [names, plan] = prepared;
 
   const auto write = [&](const std::string& name, const Outputs::Writer& writer) {
     if (file_name.empty() || !outputs_.write_file(name, writer)) {

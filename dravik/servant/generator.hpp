@@ -6,6 +6,8 @@
 #include "dravik/command_line/description.hpp"
 #include "dravik/generation/graph.hpp"
 #include "dravik/generation/outputs.hpp"
+#include "dravik/servant/file_names.hpp"
+#include "dravik/servant/plan.hpp"
 
 namespace DRAVIK {
 
@@ -18,10 +20,19 @@ class ServantGenerator {
 
   static void options(CL::Description& description);
 
-  // `file_name` is that of the input, without its directory. For standard input it is empty, and
-  // both texts go to standard output. Needs VariableSizeMarker to have run. A GenerationError is
-  // thrown before either file is opened.
-  void generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
+  // What both files will hold, and their names.
+  struct Prepared {
+    Servant::FileNames names;
+    Servant::Plan plan;
+  };
+
+  // `file_name` is that of the input, without its directory, and empty for standard input. Throws
+  // GenerationError for a source or options that it cannot serve, so it is to run before any
+  // output of the run is opened.
+  Prepared prepare(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
+
+  // For standard input both texts go to standard output. Needs VariableSizeMarker to have run.
+  void generate(const Prepared& prepared, const std::string& file_name) const;
 
  private:
   const CommandLine& command_line_;

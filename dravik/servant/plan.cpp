@@ -1,7 +1,10 @@
 #include "dravik/servant/plan.hpp"
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
+#include "dravik/generation/error.hpp"
 #include "dravik/generation/name_claims.hpp"
 #include "dravik/generation/walk.hpp"
 #include "dravik/servant/glue_names.hpp"
@@ -12,71 +15,168 @@ namespace {
 
 using SemanticGraph::Nameable;
 
+constexpr NameClaims::Scope NAMESPACE = NameClaims::Scope::OPEN;
+
+// A servant covers what its component or home declares itself, so each base must be empty.
+template <typename T>
+void refuse_inherited_members(std::string_view kind, const T& derived) {
+  for (const SemanticGraph::Inherits* edge = derived.inherits(); edge != nullptr;) {
+    const auto& base = dynamic_cast<const T&>(edge->inheritee());
+    if (!base.names().empty() || !base.supports().empty()) {
+      throw GenerationError("error: the servant of " + std::string(kind) + " " +
+                            derived.scoped_name().str() + " would not cover its base " +
+                            base.scoped_name().str() + ", which is not empty");
+    }
+    edge = base.inherits();
+  }
+}
+
 class Planner final : public Traversal::Node<SemanticGraph::Composition>,
                       public Traversal::Node<SemanticGraph::Component>,
                       public Traversal::Node<SemanticGraph::Provider>,
                       public Traversal::Node<SemanticGraph::Consumer>,
                       public Traversal::Node<SemanticGraph::Home> {
  public:
-  explicit Planner(Plan& plan) : plan_(plan) {}
+  explicit Planner(Plan& plan, SemanticGraph::TranslationUnit& unit) : plan_(plan) {
+    claims_.hold_source_names(unit);
+  }
 
+  // The namespace of a composition is at file scope, wherever the composition is. It holds the
+  // executors that the mapping declares for the composition when that is at file scope too.
   void traverse(SemanticGraph::Composition& composition) override {
     plan_.push_back({.composition = &composition});
+    const std::string name = composition.name().str();
+    claims_.claim("", name, Claimant::module("composition", composition.scoped_name().str()),
+                  NAMESPACE);
+    if (composition.enclosing_scope()->scoped_name().str().empty()) {
+      claim_executors(composition);
+    }
     walk_executors(composition, *this, *this);
   }
 
   // A context can clash only where its servant does, so it claims no name of its own.
   void traverse(SemanticGraph::Component& component) override {
+    refuse_inherited_members("component", component);
     block().component = &component;
     block().has_component_classes =
-        claim(glue_scope(component), servant_class(component), component, NAMESPACE);
+        claim(glue_scope(component), servant_class(component), component);
     walk_definitions(component, *this);
   }
 
   void traverse(SemanticGraph::Provider& port) override {
     auto& interface = dynamic_cast<SemanticGraph::Interface&>(port.belongs()->type());
-    if (claim(glue_scope(interface), servant_class(interface), interface, NAMESPACE)) {
+    if (claim(glue_scope(interface), servant_class(interface), interface)) {
       block().facet_classes.push_back(&interface);
     }
   }
 
   void traverse(SemanticGraph::Consumer& port) override {
     const SemanticGraph::Component& component = *block().component;
-    claim(glue_scope(component) + "::" + servant_class(component), consumer_class(port), port);
+    claim(glue_scope(component) + "::" + servant_class(component), consumer_class(port), port,
+          NameClaims::Scope::CLOSED);
   }
 
   void traverse(SemanticGraph::Home& home) override {
+    refuse_inherited_members("home", home);
     block().home = &home;
-    block().has_creator_definition = claim("", creator_function(home), home, NAMESPACE);
-    block().has_home_class = claim(glue_scope(home), servant_class(home), home, NAMESPACE);
+    // Its linkage is that of C, so it is one function in whatever namespace it is declared.
+    const std::string creator = creator_function(home);
+    block().has_creator_definition = c_linkage_.claim("", creator, claimant(home), NAMESPACE);
+    block().has_home_class = claim(glue_scope(home), servant_class(home), home);
   }
 
  private:
   Block& block() { return plan_.back(); }
 
-  // The namespace of the servant of `node`.
+  void claim_executors(SemanticGraph::Composition& composition) {
+    const std::string scope = composition.name().str();
+    Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+      Claimant claimant =
+          Claimant::generated_for("component executor", executor.scoped_name().str());
+      claimant.is_source = true;
+      claims_.claim(scope, executor.name().str(), claimant, NAMESPACE);
+      claims_.claim(scope, executor.name().str() + "_Context", claimant, NAMESPACE);
+    });
+    Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
+      Claimant claimant = Claimant::generated_for("home executor", executor.scoped_name().str());
+      claimant.is_source = true;
+      claims_.claim(scope, executor.name().str(), claimant, NAMESPACE);
+    });
+    walk_definitions(composition, component, home);
+  }
+
+  // The namespace of the servant of `node`, which is claimed with it.
   std::string glue_scope(const Nameable& node) {
-    return block().composition->name().str() + "::" + glue_namespace(node);
+    const std::string composition = block().composition->name().str();
+    const std::string glue = glue_namespace(node);
+    claims_.claim(composition, glue, Claimant::module("namespace", composition + "::" + glue),
+                  NAMESPACE);
+    return composition + "::" + glue;
+  }
+
+  static Claimant claimant(const Nameable& declaration) {
+    const std::string name = declaration.scoped_name().str();
+    return {name, name};
   }
 
   // True when the name is new, and false when `declaration` has it already.
   bool claim(const std::string& scope, const std::string& name, const Nameable& declaration,
-             NameClaims::Scope kind = NameClaims::Scope::CLOSED) {
-    const std::string claimant = declaration.scoped_name().str();
-    return claims_.claim(scope, name, {claimant, claimant}, kind);
+             NameClaims::Scope kind = NAMESPACE) {
+    return claims_.claim(scope, name, claimant(declaration), kind);
   }
-
-  static constexpr NameClaims::Scope NAMESPACE = NameClaims::Scope::OPEN;
 
   Plan& plan_;
   NameClaims claims_{NameClaims::Language::CXX};
+  NameClaims c_linkage_{NameClaims::Language::CXX};
+};
+
+// The include guard and the export macro are defined before the stubs are included, so no name of
+// the sources may be spelt like them.
+class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
+ public:
+  explicit MacroNames(const FileNames& names) {
+    claims_.claim("", names.guard, {"guard", "the include guard"}, NAMESPACE);
+    if (!names.export_macro.empty()) {
+      claims_.claim("", names.export_macro, {"export", "the export macro"}, NAMESPACE);
+    }
+  }
+
+  void traverse(SemanticGraph::Names& edge) override {
+    const std::string& scoped = edge.named().scoped_name().str();
+    check(edge.name().str(), scoped);
+    SemanticGraph::Scope* scope = edge.named().as_scope();
+    if (scope != nullptr && entered_.insert(scope).second) {
+      for (SemanticGraph::Names* inner : scope->names()) {
+        traverse(*inner);
+      }
+    }
+    if (const auto* operation = dynamic_cast<const SemanticGraph::Operation*>(&edge.named())) {
+      for (const SemanticGraph::Receives* receives : operation->receives()) {
+        const std::string& parameter = receives->parameter().name();
+        check(parameter, "parameter " + parameter + " of " + scoped);
+      }
+    }
+  }
+
+ private:
+  void check(const std::string& name, const std::string& description) {
+    if (claims_.is_claimed("", name)) {
+      claims_.claim("", name, {description, description, true}, NAMESPACE);
+    }
+  }
+
+  NameClaims claims_{NameClaims::Language::CXX};
+  std::unordered_set<const SemanticGraph::Scope*> entered_;
 };
 
 }  // namespace
 
-Plan make_plan(SemanticGraph::TranslationUnit& unit) {
+Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names) {
+  const MacroNames macros(names);
+  walk_roots(unit, Sources::ALL, macros);
+
   Plan plan;
-  Planner planner(plan);
+  Planner planner(plan, unit);
   Traversal::Callback<SemanticGraph::Composition> compositions(
       [&](auto& composition) { planner.traverse(composition); });
   walk_modules(unit, Sources::ALL, compositions);
