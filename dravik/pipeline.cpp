@@ -54,10 +54,14 @@ bool build_graph(const NORQ::IDL2::TokenList& tokens, Context& context,
 bool generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name,
               const CommandLine& command_line, Outputs outputs) {
   try {
+    // What can be refused is refused before any output is opened.
+    const ExecutorMappingGenerator mapping(command_line, outputs);
+    const ExecutorMapping::Context mapped = mapping.prepare(unit, file_name);
+    VariableSizeMarker::mark(unit);
     const ServantGenerator servant(command_line, outputs);
     const ServantGenerator::Prepared servants = servant.prepare(unit, file_name);
-    ExecutorMappingGenerator(command_line, outputs).generate(unit, file_name);
-    VariableSizeMarker::mark(unit);
+
+    mapping.generate(unit, file_name, mapped);
     servant.generate(servants, file_name);
     DescriptorGenerator(command_line, outputs).generate(unit);
   } catch (const GenerationError& error) {

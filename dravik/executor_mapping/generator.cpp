@@ -57,15 +57,19 @@ void ExecutorMappingGenerator::options(CL::Description& description) {
                       "more than one component or composition."});
 }
 
-void ExecutorMappingGenerator::generate(SemanticGraph::TranslationUnit& unit,
-                                        const std::string& file_name) const {
-  // Collected before anything is opened, so that a mapping that cannot be right writes nothing.
-  const bool force_all = command_line_.get_value("lem-force-all", false);
-  const Context context = force_all ? collect_all(unit) : collect_for_compositions(unit);
-  if (force_all) {
-    includable(file_name);
+Context ExecutorMappingGenerator::prepare(SemanticGraph::TranslationUnit& unit,
+                                          const std::string& file_name) const {
+  if (!command_line_.get_value("lem-force-all", false)) {
+    return collect_for_compositions(unit);
   }
+  includable(file_name);
+  return collect_all(unit);
+}
 
+void ExecutorMappingGenerator::generate(SemanticGraph::TranslationUnit& unit,
+                                        const std::string& file_name,
+                                        const Context& context) const {
+  const bool force_all = command_line_.get_value("lem-force-all", false);
   const auto writer = [&](std::ostream& os) {
     os << GeneratedText::FILE_BANNER;
     if (force_all && !file_name.empty()) {

@@ -4,6 +4,7 @@
 
 #include "dravik/command_line/command_line.hpp"
 #include "dravik/command_line/description.hpp"
+#include "dravik/executor_mapping/context.hpp"
 #include "dravik/generation/graph.hpp"
 #include "dravik/generation/outputs.hpp"
 #include "dravik/generation/substitution.hpp"
@@ -20,10 +21,16 @@ class ExecutorMappingGenerator {
 
   static void options(CL::Description& description);
 
-  // `file_name` is that of the input, without its directory. For standard input it is empty, and
-  // the mapping goes to standard output. Throws GenerationError, before anything is written, if it
-  // would declare one name for two declarations of the source.
-  void generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
+  // What the mapping is written for. `file_name` is that of the input, without its directory, and
+  // empty for standard input. Throws GenerationError if the mapping would declare one name for two
+  // declarations, or could not include the input, so it is to run before any output of the run is
+  // opened.
+  ExecutorMapping::Context prepare(SemanticGraph::TranslationUnit& unit,
+                                   const std::string& file_name) const;
+
+  // For standard input the mapping goes to standard output.
+  void generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name,
+                const ExecutorMapping::Context& context) const;
 
  private:
   const CommandLine& command_line_;

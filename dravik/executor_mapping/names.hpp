@@ -39,11 +39,11 @@ inline constexpr ComponentsBase HOME_EXECUTOR_BASE{"::Components::HomeExecutorBa
 
 // The executor interfaces of a node are named "CCM_", its name and one of these.
 namespace Suffix {
-inline constexpr std::string_view MONOLITH = "";
+inline constexpr std::string_view MONOLITH{};
 inline constexpr std::string_view CONTEXT = "_Context";
 inline constexpr std::string_view HOME_IMPLICIT = "Implicit";
 inline constexpr std::string_view HOME_EXPLICIT = "Explicit";
-inline constexpr std::string_view HOME_MAIN = "";
+inline constexpr std::string_view HOME_MAIN{};
 }  // namespace Suffix
 
 // The one operation of a home's implicit interface.

@@ -1,5 +1,6 @@
 #include "dravik/servant/generator.hpp"
 
+#include <sstream>
 #include <utility>
 
 #include "dravik/servant/file_names.hpp"
@@ -39,21 +40,27 @@ void ServantGenerator::options(CL::Description& description) {
 ServantGenerator::Prepared ServantGenerator::prepare(SemanticGraph::TranslationUnit& unit,
                                                      const std::string& file_name) const {
   Servant::FileNames names = Servant::derive_file_names(command_line_, file_name);
-  Servant::Plan plan = Servant::make_plan(unit, names);
-  return {std::move(names), std::move(plan)};
+  NameClaims claims(NameClaims::Language::CXX);
+  Servant::Plan plan = Servant::make_plan(unit, names, claims);
+
+  // Written here, since a member of a class is claimed as the header declares it.
+  std::ostringstream header;
+  Servant::Header::ServantHeaderEmitter(header, names).generate(plan, claims);
+  return {std::move(names), std::move(plan), std::move(header).str()};
 }
 
 void ServantGenerator::generate(const Prepared& prepared, const std::string& file_name) const {
   using namespace Servant;
-  const auto& [names, plan] = prepared;
+  const FileNames& names = prepared.names;
 
   const auto write = [&](const std::string& name, const Outputs::Writer& writer) {
     if (file_name.empty() || !outputs_.write_file(name, writer)) {
       outputs_.write_standard_output(writer);
     }
   };
-  write(names.header, [&](auto& os) { Header::ServantHeaderEmitter(os, names).generate(plan); });
-  write(names.source, [&](auto& os) { Source::ServantSourceEmitter(os, names).generate(plan); });
+  write(names.header, [&](auto& os) { os << prepared.header; });
+  write(names.source,
+        [&](auto& os) { Source::ServantSourceEmitter(os, names).generate(prepared.plan); });
 }
 
 }  // namespace DRAVIK

@@ -20,18 +20,19 @@ class ServantGenerator {
 
   static void options(CL::Description& description);
 
-  // What both files will hold, and their names.
+  // What both files will hold, their names, and the whole header.
   struct Prepared {
     Servant::FileNames names;
     Servant::Plan plan;
+    std::string header;
   };
 
   // `file_name` is that of the input, without its directory, and empty for standard input. Throws
   // GenerationError for a source or options that it cannot serve, so it is to run before any
-  // output of the run is opened.
+  // output of the run is opened. Needs VariableSizeMarker to have run.
   Prepared prepare(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
 
-  // For standard input both texts go to standard output. Needs VariableSizeMarker to have run.
+  // For standard input both texts go to standard output.
   void generate(const Prepared& prepared, const std::string& file_name) const;
 
  private:

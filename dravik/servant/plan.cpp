@@ -37,7 +37,8 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
                       public Traversal::Node<SemanticGraph::Consumer>,
                       public Traversal::Node<SemanticGraph::Home> {
  public:
-  explicit Planner(Plan& plan, SemanticGraph::TranslationUnit& unit) : plan_(plan) {
+  Planner(Plan& plan, SemanticGraph::TranslationUnit& unit, NameClaims& claims)
+      : plan_(plan), claims_(claims) {
     claims_.hold_source_names(unit);
   }
 
@@ -126,7 +127,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   }
 
   Plan& plan_;
-  NameClaims claims_{NameClaims::Language::CXX};
+  NameClaims& claims_;
   NameClaims c_linkage_{NameClaims::Language::CXX};
 };
 
@@ -143,7 +144,9 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
 
   void traverse(SemanticGraph::Names& edge) override {
     const std::string& scoped = edge.named().scoped_name().str();
-    check(edge.name().str(), scoped);
+    if (is_macro(edge.name().str())) {
+      claim(edge.name().str(), scoped);
+    }
     SemanticGraph::Scope* scope = edge.named().as_scope();
     if (scope != nullptr && entered_.insert(scope).second) {
       for (SemanticGraph::Names* inner : scope->names()) {
@@ -153,16 +156,19 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
     if (const auto* operation = dynamic_cast<const SemanticGraph::Operation*>(&edge.named())) {
       for (const SemanticGraph::Receives* receives : operation->receives()) {
         const std::string& parameter = receives->parameter().name();
-        check(parameter, "parameter " + parameter + " of " + scoped);
+        if (is_macro(parameter)) {
+          claim(parameter,
+                std::string("parameter ").append(parameter).append(" of ").append(scoped));
+        }
       }
     }
   }
 
  private:
-  void check(const std::string& name, const std::string& description) {
-    if (claims_.is_claimed("", name)) {
-      claims_.claim("", name, {description, description, true}, NAMESPACE);
-    }
+  bool is_macro(const std::string& name) const { return claims_.is_claimed("", name); }
+
+  void claim(const std::string& name, const std::string& description) {
+    claims_.claim("", name, {description, description, true}, NAMESPACE);
   }
 
   NameClaims claims_{NameClaims::Language::CXX};
@@ -171,12 +177,12 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
 
 }  // namespace
 
-Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names) {
+Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names, NameClaims& claims) {
   const MacroNames macros(names);
   walk_roots(unit, Sources::ALL, macros);
 
   Plan plan;
-  Planner planner(plan, unit);
+  Planner planner(plan, unit, claims);
   Traversal::Callback<SemanticGraph::Composition> compositions(
       [&](auto& composition) { planner.traverse(composition); });
   walk_modules(unit, Sources::ALL, compositions);
