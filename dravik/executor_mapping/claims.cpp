@@ -93,9 +93,8 @@ Members port_operations(const SemanticGraph::Component& component, std::string_v
 
 }  // namespace
 
-MappingClaims::MappingClaims(SemanticGraph::TranslationUnit& unit) {
-  claims_.hold_source_names(unit);
-}
+MappingClaims::MappingClaims(const SemanticGraph::TranslationUnit& unit)
+    : claims_(NameClaims::Language::IDL, &unit) {}
 
 void MappingClaims::claim(SemanticGraph::Component& component) {
   const Claimant claimant = Claimant::generated_for("component", component.scoped_name().str());

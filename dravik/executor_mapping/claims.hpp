@@ -17,7 +17,7 @@ namespace DRAVIK::ExecutorMapping {
 // throws GenerationError when one of its names has another claimant already.
 class MappingClaims {
  public:
-  explicit MappingClaims(SemanticGraph::TranslationUnit& unit);
+  explicit MappingClaims(const SemanticGraph::TranslationUnit& unit);
 
   void claim(SemanticGraph::Component& component);
   void claim(SemanticGraph::Home& home);
@@ -47,7 +47,7 @@ class MappingClaims {
   void declare(SemanticGraph::Nameable& node, std::string_view suffix, const Claimant& claimant);
   void inherit(const std::string& scope, const Members& members);
 
-  NameClaims claims_{NameClaims::Language::IDL};
+  NameClaims claims_;
   std::map<std::pair<const SemanticGraph::Nameable*, std::string_view>, Interface> interfaces_;
 };
 

@@ -1,9 +1,6 @@
 #include "dravik/generation/name_claims.hpp"
 
 #include <algorithm>
-#include <unordered_set>
-
-#include "dravik/generation/walk.hpp"
 
 namespace DRAVIK {
 namespace {
@@ -13,6 +10,12 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 std::string_view last_component(std::string_view scoped_name) {
   const std::size_t separator = scoped_name.rfind("::");
   return separator == std::string_view::npos ? scoped_name : scoped_name.substr(separator + 2);
+}
+
+std::string_view enclosing_scope(std::string_view scoped_name) {
+  const std::size_t separator = scoped_name.rfind("::");
+  return separator == std::string_view::npos ? std::string_view()
+                                             : scoped_name.substr(0, separator);
 }
 
 std::string_view source_kind(const SemanticGraph::Names& edge) {
@@ -35,61 +38,70 @@ std::string_view source_kind(const SemanticGraph::Names& edge) {
   return "declaration";
 }
 
-class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
- public:
-  explicit SourceNames(NameClaims& claims) : claims_(claims) {}
-
-  void traverse(SemanticGraph::Names& edge) override {
-    SemanticGraph::Nameable& node = edge.named();
-    if (dynamic_cast<const SemanticGraph::Composition*>(&node)) {
-      return;
-    }
-    // Reported by its scoped name in IDL, whatever the language of the scope.
-    const std::string idl_name = edge.scope().scoped_name().str() + "::" + edge.name().str();
-    const std::string kind(source_kind(edge));
-    auto* module = dynamic_cast<SemanticGraph::Module*>(&node);
-    Claimant claimant = module ? Claimant::module(kind, idl_name)
-                               : Claimant::generated_for(kind, idl_name).with_kind_in_identity();
-    claimant.is_source = true;
-    claims_.claim(claims_.scope_name(edge.scope()), edge.name().str(), claimant);
-
-    if (module != nullptr && entered_.insert(module).second) {
-      for (SemanticGraph::Names* inner : module->names()) {
-        traverse(*inner);
-      }
-    }
-  }
-
- private:
-  NameClaims& claims_;
-  std::unordered_set<const SemanticGraph::Module*> entered_;
-};
-
 }  // namespace
 
-void NameClaims::hold_source_names(SemanticGraph::TranslationUnit& unit) {
-  const SourceNames names(*this);
-  walk_roots(unit, Sources::ALL, names);
-}
+NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* sources)
+    : language_(language), sources_(sources) {}
 
 std::string NameClaims::scope_name(const SemanticGraph::Nameable& scope) const {
   const std::string& text = scope.scoped_name().str();
   return language_ == Language::IDL || text.empty() ? text : text.substr(2);
 }
 
+// A composition is left to the generators, which declare what it holds where they declare it.
+void NameClaims::hold_source_names(std::string_view scope) {
+  // Claims come in runs for one scope.
+  if (sources_ == nullptr || (last_held_ && *last_held_ == scope)) {
+    return;
+  }
+  last_held_ = scope;
+  if (!held_.insert(key(std::string(scope))).second) {
+    return;
+  }
+  const std::string idl_scope =
+      language_ == Language::IDL || scope.empty() ? std::string(scope) : "::" + std::string(scope);
+  for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
+    SemanticGraph::Scope* opening = node->as_scope();
+    if (opening == nullptr || is_composition_(*node)) {
+      continue;
+    }
+    for (const SemanticGraph::Names* edge : opening->names()) {
+      if (!is_composition_(edge->named())) {
+        hold(scope, *edge);
+      }
+    }
+  }
+}
+
+// Only its identity is made here, and its description only for a report.
+void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
+  std::string identity(Claimant::MODULE);
+  if (!is_module_(edge.named())) {
+    identity = edge.scope().scoped_name().str() + "::" + edge.name().str();
+  }
+  claim(scope, edge.name().str(),
+        {.identity = std::move(identity), .is_source = true, .source = &edge});
+}
+
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {
-  const std::string scoped_name = scoped(scope, name);
-  if (kind == Scope::CLOSED && !scope.empty() && key(last_component(scope)) == key(name)) {
-    const auto enclosing = owners_.find(key(scope));
+  if (!claimant.is_source) {
+    hold_source_names(scope);
+  }
+
+  if (kind == Scope::CLOSED && !scope.empty() && same(last_component(scope), name)) {
+    if (!claimant.is_source) {
+      hold_source_names(enclosing_scope(scope));
+    }
+    const auto enclosing = owners_.find(key(std::string(scope)));
     if (enclosing != owners_.end()) {
-      refuse_unless_both_source(scoped_name, enclosing->second, claimant);
+      refuse_unless_both_source(scoped(scope, name), enclosing->second, claimant);
     }
   }
 
-  const auto [owner, is_new] = owners_.try_emplace(key(scoped_name), claimant);
+  const auto [owner, is_new] = owners_.try_emplace(key(scoped(scope, name)), claimant);
   if (!is_new && owner->second.identity != claimant.identity) {
-    refuse_unless_both_source(scoped_name, owner->second, claimant);
+    refuse_unless_both_source(scoped(scope, name), owner->second, claimant);
     return false;
   }
   return is_new;
@@ -104,20 +116,39 @@ std::string NameClaims::scoped(std::string_view scope, std::string_view name) co
   return text.append(name);
 }
 
-std::string NameClaims::key(std::string_view scoped_name) const {
-  std::string text(scoped_name);
+std::string NameClaims::key(std::string scoped_name) const {
   if (language_ == Language::IDL) {
-    std::ranges::transform(text, text.begin(), lower);
+    std::ranges::transform(scoped_name, scoped_name.begin(), lower);
   }
-  return text;
+  return scoped_name;
+}
+
+bool NameClaims::same(std::string_view left, std::string_view right) const {
+  if (language_ == Language::CXX) {
+    return left == right;
+  }
+  return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
 }
 
 void NameClaims::refuse_unless_both_source(const std::string& name, const Claimant& owner,
                                            const Claimant& claimant) const {
   if (!owner.is_source || !claimant.is_source) {
     throw GenerationError("error: the name " + name + " would be generated for both " +
-                          owner.description + " and " + claimant.description);
+                          describe(owner) + " and " + describe(claimant));
   }
+}
+
+std::string NameClaims::describe(const Claimant& claimant) {
+  if (claimant.source != nullptr) {
+    // By its scoped name in IDL, whatever the language of the scope.
+    const SemanticGraph::Names& edge = *claimant.source;
+    return std::string(source_kind(edge))
+        .append(" ")
+        .append(edge.scope().scoped_name().str())
+        .append("::")
+        .append(edge.name().str());
+  }
+  return claimant.description.empty() ? claimant.identity : claimant.description;
 }
 
 }  // namespace DRAVIK

@@ -1,21 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/graph.hpp"
+#include "dravik/generation/kind_of.hpp"
 
 namespace DRAVIK {
 
 // Whom a name is declared for. Claims of one identity never clash, so a declaration that the source
 // repeats, or that two paths lead to, may claim its names again.
 struct Claimant {
-  std::string identity;     // The scoped name of the declaration of the source.
-  std::string description;  // As the report names it: "attribute ::M::C::a".
-  bool is_source = false;   // Declared by the source itself, and not by a generated file.
+  std::string identity;       // The scoped name of the declaration of the source.
+  std::string description{};  // As the report names it: "attribute ::M::C::a". Empty: the identity.
+  bool is_source = false;     // Declared by the source itself, and not by a generated file.
+  const SemanticGraph::Names* source = nullptr;  // What the source declares, when it says whom.
 
   // The declaration as the source names it, for a generated declaration.
   static Claimant generated_for(std::string_view kind, std::string scoped_name) {
@@ -24,11 +28,12 @@ struct Claimant {
   }
 
   // Two declarations of one scoped name but of different kinds then meet.
-  Claimant with_kind_in_identity() const { return {description, description, is_source}; }
+  Claimant with_kind_in_identity() const { return {description, description, is_source, source}; }
 
   // Modules, and the namespaces of C++, may be opened again by anyone.
+  static constexpr std::string_view MODULE = "a module";
   static Claimant module(std::string_view kind, const std::string& scoped_name) {
-    return {"a module", std::string(kind) + " " + scoped_name};
+    return {std::string(MODULE), std::string(kind) + " " + scoped_name};
   }
 };
 
@@ -48,21 +53,15 @@ class NameClaims {
   // namespace is open.
   enum class Scope { OPEN, CLOSED };
 
-  explicit NameClaims(Language language) : language_(language) {}
+  // With `sources`, a scope that a generated name is claimed in holds the names that the sources
+  // declare there, and the scope around it too.
+  explicit NameClaims(Language language, const SemanticGraph::TranslationUnit* sources = nullptr);
 
   // Claims `name` in `scope`, which is a scoped name, empty for the file scope. True when the name
   // is new, and false when the claimant has it already. Throws GenerationError when another
   // claimant has it, or when `scope` is closed and has the name itself.
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
              Scope kind = Scope::CLOSED);
-
-  bool is_claimed(std::string_view scope, std::string_view name) const {
-    return owners_.contains(key(scoped(scope, name)));
-  }
-
-  // Claims what the sources declare at file scope and in modules, wherever a module is opened,
-  // for the sources themselves. A composition is left to its generators.
-  void hold_source_names(SemanticGraph::TranslationUnit& unit);
 
   // The scoped name of `name` in `scope`.
   std::string scoped(std::string_view scope, std::string_view name) const;
@@ -71,12 +70,21 @@ class NameClaims {
   std::string scope_name(const SemanticGraph::Nameable& scope) const;
 
  private:
-  std::string key(std::string_view scoped_name) const;
+  void hold_source_names(std::string_view scope);
+  void hold(std::string_view scope, const SemanticGraph::Names& edge);
+  std::string key(std::string scoped_name) const;
+  bool same(std::string_view left, std::string_view right) const;
   void refuse_unless_both_source(const std::string& name, const Claimant& owner,
                                  const Claimant& claimant) const;
+  static std::string describe(const Claimant& claimant);
 
   Language language_;
+  const SemanticGraph::TranslationUnit* sources_;
   std::unordered_map<std::string, Claimant> owners_;  // By the key of the scoped name.
+  std::unordered_set<std::string> held_;              // The keys of the scopes taken from sources_.
+  std::optional<std::string> last_held_;
+  KindOf is_module_ = kind_of<SemanticGraph::Module>();
+  KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
 };
 
 }  // namespace DRAVIK

@@ -38,8 +38,8 @@ void EmitterContext::claim(std::string_view name,
   if (claims_ == nullptr) {
     return;
   }
-  const std::string claimant = (declaration ? declaration : declaration_)->scoped_name().str();
-  claims_->claim(scope_, expanded(name), {claimant, claimant});
+  const SemanticGraph::Nameable& claimant = declaration ? *declaration : *declaration_;
+  claims_->claim(scope_, expanded(name), {claimant.scoped_name().str()});
 }
 
 void EmitterContext::write(std::string_view text) const {

@@ -40,7 +40,7 @@ void ServantGenerator::options(CL::Description& description) {
 ServantGenerator::Prepared ServantGenerator::prepare(SemanticGraph::TranslationUnit& unit,
                                                      const std::string& file_name) const {
   Servant::FileNames names = Servant::derive_file_names(command_line_, file_name);
-  NameClaims claims(NameClaims::Language::CXX);
+  NameClaims claims(NameClaims::Language::CXX, &unit);
   Servant::Plan plan = Servant::make_plan(unit, names, claims);
 
   // Written here, since a member of a class is claimed as the header declares it.

@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "dravik/generation/error.hpp"
+#include "dravik/generation/kind_of.hpp"
 #include "dravik/generation/name_claims.hpp"
 #include "dravik/generation/walk.hpp"
 #include "dravik/servant/glue_names.hpp"
@@ -37,10 +37,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
                       public Traversal::Node<SemanticGraph::Consumer>,
                       public Traversal::Node<SemanticGraph::Home> {
  public:
-  Planner(Plan& plan, SemanticGraph::TranslationUnit& unit, NameClaims& claims)
-      : plan_(plan), claims_(claims) {
-    claims_.hold_source_names(unit);
-  }
+  Planner(Plan& plan, NameClaims& claims) : plan_(plan), claims_(claims) {}
 
   // The namespace of a composition is at file scope, wherever the composition is. It holds the
   // executors that the mapping declares for the composition when that is at file scope too.
@@ -116,8 +113,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   }
 
   static Claimant claimant(const Nameable& declaration) {
-    const std::string name = declaration.scoped_name().str();
-    return {name, name};
+    return {declaration.scoped_name().str()};
   }
 
   // True when the name is new, and false when `declaration` has it already.
@@ -135,44 +131,62 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 // the sources may be spelt like them.
 class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
  public:
-  explicit MacroNames(const FileNames& names) {
-    claims_.claim("", names.guard, {"guard", "the include guard"}, NAMESPACE);
+  explicit MacroNames(const FileNames& names) : guard_(names.guard), export_(names.export_macro) {
+    claims_.claim("", names.guard, {"the include guard"}, NAMESPACE);
     if (!names.export_macro.empty()) {
-      claims_.claim("", names.export_macro, {"export", "the export macro"}, NAMESPACE);
+      claims_.claim("", names.export_macro, {"the export macro"}, NAMESPACE);
     }
   }
 
-  void traverse(SemanticGraph::Names& edge) override {
-    const std::string& scoped = edge.named().scoped_name().str();
+  void traverse(SemanticGraph::Names& edge) override { visit(edge, false); }
+
+ private:
+  // Only what is defined is entered, and only where operations may be does a node get asked
+  // whether it is one.
+  void visit(const SemanticGraph::Names& edge, bool may_be_operation) {
+    const SemanticGraph::Nameable& node = edge.named();
     if (is_macro(edge.name().str())) {
-      claim(edge.name().str(), scoped);
+      claim(edge.name().str(), node.scoped_name().str());
     }
-    SemanticGraph::Scope* scope = edge.named().as_scope();
-    if (scope != nullptr && entered_.insert(scope).second) {
-      for (SemanticGraph::Names* inner : scope->names()) {
-        traverse(*inner);
+    if (node.definition() != &edge) {
+      return;
+    }
+    if (SemanticGraph::Scope* scope = edge.named().as_scope()) {
+      const bool holds_operations = holds_operations_(node);
+      for (const SemanticGraph::Names* inner : scope->names()) {
+        visit(*inner, holds_operations);
       }
-    }
-    if (const auto* operation = dynamic_cast<const SemanticGraph::Operation*>(&edge.named())) {
+    } else if (const auto* operation = may_be_operation && is_operation_(node)
+                                           ? dynamic_cast<const SemanticGraph::Operation*>(&node)
+                                           : nullptr) {
       for (const SemanticGraph::Receives* receives : operation->receives()) {
         const std::string& parameter = receives->parameter().name();
         if (is_macro(parameter)) {
-          claim(parameter,
-                std::string("parameter ").append(parameter).append(" of ").append(scoped));
+          claim(parameter, std::string("parameter ")
+                               .append(parameter)
+                               .append(" of ")
+                               .append(node.scoped_name().str()));
         }
       }
     }
   }
 
- private:
-  bool is_macro(const std::string& name) const { return claims_.is_claimed("", name); }
+  // Asked of every name, so it compares without the claims.
+  bool is_macro(const std::string& name) const { return name == guard_ || name == export_; }
 
   void claim(const std::string& name, const std::string& description) {
-    claims_.claim("", name, {description, description, true}, NAMESPACE);
+    claims_.claim("", name, {.identity = description, .is_source = true}, NAMESPACE);
   }
 
+  std::string_view guard_;
+  std::string_view export_;
   NameClaims claims_{NameClaims::Language::CXX};
-  std::unordered_set<const SemanticGraph::Scope*> entered_;
+  KindOf holds_operations_{[](const Nameable& node) {
+    return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::ValueType*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
+  }};
+  KindOf is_operation_ = kind_of<SemanticGraph::Operation>();
 };
 
 }  // namespace
@@ -182,7 +196,7 @@ Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names, Nam
   walk_roots(unit, Sources::ALL, macros);
 
   Plan plan;
-  Planner planner(plan, unit, claims);
+  Planner planner(plan, claims);
   Traversal::Callback<SemanticGraph::Composition> compositions(
       [&](auto& composition) { planner.traverse(composition); });
   walk_modules(unit, Sources::ALL, compositions);
