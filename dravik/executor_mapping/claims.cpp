@@ -9,8 +9,8 @@ namespace {
 
 using SemanticGraph::Nameable;
 
-using Member = std::pair<std::string, Claimant>;
-using Members = std::vector<Member>;
+using Member = MappingClaims::Member;
+using Members = MappingClaims::Members;
 
 // A member of the source keeps its scoped name as its identity, so that a name that is repeated
 // within one declaration meets itself.
@@ -44,24 +44,28 @@ void add_operations_and_attributes(const SemanticGraph::Scope& scope, Members& m
   }
 }
 
-// Those of each interface that a component or a home supports, with those of its bases.
+// Those of an interface, after those of its bases, each interface once.
+void add_interface_members(const SemanticGraph::Interface& interface,
+                           std::unordered_set<const SemanticGraph::Interface*>& entered,
+                           Members& members) {
+  if (!entered.insert(&interface).second) {
+    return;
+  }
+  for (const SemanticGraph::Inherits* edge : interface.inherits()) {
+    add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->inheritee()), entered,
+                          members);
+  }
+  add_operations_and_attributes(interface, members);
+}
+
+// Those of each interface that a component or a home supports, in the order of the text.
 template <typename T>
 Members supported_members(const T& supporter) {
   Members members;
   std::unordered_set<const SemanticGraph::Interface*> entered;
-  std::vector<const SemanticGraph::Interface*> pending;
   for (const SemanticGraph::Supports* edge : supporter.supports()) {
-    pending.push_back(dynamic_cast<const SemanticGraph::Interface*>(&edge->supportee()));
-  }
-  while (!pending.empty()) {
-    const SemanticGraph::Interface* interface = pending.back();
-    pending.pop_back();
-    if (interface != nullptr && entered.insert(interface).second) {
-      add_operations_and_attributes(*interface, members);
-      for (const SemanticGraph::Inherits* edge : interface->inherits()) {
-        pending.push_back(dynamic_cast<const SemanticGraph::Interface*>(&edge->inheritee()));
-      }
-    }
+    add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()), entered,
+                          members);
   }
   return members;
 }

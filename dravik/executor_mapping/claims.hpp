@@ -17,6 +17,9 @@ namespace DRAVIK::ExecutorMapping {
 // throws GenerationError when one of its names has another claimant already.
 class MappingClaims {
  public:
+  using Member = std::pair<std::string, Claimant>;  // A name, and whom it is declared for.
+  using Members = std::vector<Member>;
+
   explicit MappingClaims(const SemanticGraph::TranslationUnit& unit);
 
   void claim(SemanticGraph::Component& component);
@@ -29,9 +32,6 @@ class MappingClaims {
   void claim_executor_interfaces(SemanticGraph::Composition& composition);
 
  private:
-  using Member = std::pair<std::string, Claimant>;  // A name, and whom it is declared for.
-  using Members = std::vector<Member>;
-
   // What an executor interface declares and what it inherits.
   struct Interface {
     Members inherited;

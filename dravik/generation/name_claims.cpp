@@ -43,11 +43,6 @@ std::string_view source_kind(const SemanticGraph::Names& edge) {
 NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* sources)
     : language_(language), sources_(sources) {}
 
-std::string NameClaims::scope_name(const SemanticGraph::Nameable& scope) const {
-  const std::string& text = scope.scoped_name().str();
-  return language_ == Language::IDL || text.empty() ? text : text.substr(2);
-}
-
 // A composition is left to the generators, which declare what it holds where they declare it.
 void NameClaims::hold_source_names(std::string_view scope) {
   // Claims come in runs for one scope.

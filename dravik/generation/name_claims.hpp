@@ -66,9 +66,6 @@ class NameClaims {
   // The scoped name of `name` in `scope`.
   std::string scoped(std::string_view scope, std::string_view name) const;
 
-  // The name of the scope as this language spells it.
-  std::string scope_name(const SemanticGraph::Nameable& scope) const;
-
  private:
   void hold_source_names(std::string_view scope);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
