@@ -78,28 +78,42 @@ void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) 
         {.identity = std::move(identity), .is_source = true, .source = &edge});
 }
 
-bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
+bool NameClaims::claim(std::string_view scope, std::string_view name, Claimant claimant,
                        Scope kind) {
   if (!claimant.is_source) {
     hold_source_names(scope);
   }
 
   if (kind == Scope::CLOSED && !scope.empty() && same(last_component(scope), name)) {
+    const std::string_view around = enclosing_scope(scope);
     if (!claimant.is_source) {
-      hold_source_names(enclosing_scope(scope));
+      hold_source_names(around);
     }
-    const auto enclosing = owners_.find(key(std::string(scope)));
-    if (enclosing != owners_.end()) {
+    const Names& outer = names_in(around);
+    const auto enclosing = outer.find(key(std::string(last_component(scope))));
+    if (enclosing != outer.end()) {
       refuse_unless_both_source(scoped(scope, name), enclosing->second, claimant);
     }
   }
 
-  const auto [owner, is_new] = owners_.try_emplace(key(scoped(scope, name)), claimant);
-  if (!is_new && owner->second.identity != claimant.identity) {
-    refuse_unless_both_source(scoped(scope, name), owner->second, claimant);
-    return false;
+  Names& names = names_in(scope);
+  const auto found = names.find(key(std::string(name)));
+  if (found == names.end()) {
+    names.emplace(key(std::string(name)), std::move(claimant));
+    return true;
   }
-  return is_new;
+  if (found->second.identity != claimant.identity) {
+    refuse_unless_both_source(scoped(scope, name), found->second, claimant);
+  }
+  return false;
+}
+
+NameClaims::Names& NameClaims::names_in(std::string_view scope) {
+  if (last_names_ == nullptr || scope != last_scope_) {
+    last_scope_ = scope;
+    last_names_ = &scopes_[key(std::string(scope))];
+  }
+  return *last_names_;
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {

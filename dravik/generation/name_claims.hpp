@@ -60,13 +60,16 @@ class NameClaims {
   // Claims `name` in `scope`, which is a scoped name, empty for the file scope. True when the name
   // is new, and false when the claimant has it already. Throws GenerationError when another
   // claimant has it, or when `scope` is closed and has the name itself.
-  bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
+  bool claim(std::string_view scope, std::string_view name, Claimant claimant,
              Scope kind = Scope::CLOSED);
 
   // The scoped name of `name` in `scope`.
   std::string scoped(std::string_view scope, std::string_view name) const;
 
  private:
+  using Names = std::unordered_map<std::string, Claimant>;  // By the key of the name.
+
+  Names& names_in(std::string_view scope);
   void hold_source_names(std::string_view scope);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
   std::string key(std::string scoped_name) const;
@@ -77,8 +80,10 @@ class NameClaims {
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
-  std::unordered_map<std::string, Claimant> owners_;  // By the key of the scoped name.
-  std::unordered_set<std::string> held_;              // The keys of the scopes taken from sources_.
+  std::unordered_map<std::string, Names> scopes_;  // By the key of the scope.
+  std::string last_scope_;                         // Claims come in runs for one scope.
+  Names* last_names_ = nullptr;
+  std::unordered_set<std::string> held_;  // The keys of the scopes taken from sources_.
   std::optional<std::string> last_held_;
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
