@@ -1,10 +1,10 @@
 #pragma once
 
 #include <ostream>
-#include <string_view>
 
 #include "dravik/executor_mapping/attribute.hpp"
 #include "dravik/executor_mapping/emitter.hpp"
+#include "dravik/executor_mapping/names.hpp"
 
 namespace DRAVIK::ExecutorMapping {
 
@@ -24,15 +24,14 @@ class InterfaceEmitter final
 template <typename Port, typename TypeName>
 class GetEmitter final : public Traversal::PortGetTemplate<Port> {
  public:
-  GetEmitter(std::ostream& os, std::string_view prefix) : os_(os), prefix_(prefix) {
-    this->edge_traverser(belongs_);
-  }
+  explicit GetEmitter(std::ostream& os) : os_(os) { this->edge_traverser(belongs_); }
 
-  void name(Port& port) override { os_ << ' ' << prefix_ << port.name() << " ();"; }
+  void name(Port& port) override {
+    os_ << ' ' << PORT_OPERATION<Port>.prefix << port.name() << " ();";
+  }
 
  private:
   std::ostream& os_;
-  std::string_view prefix_;
   TypeName type_name_{os_};
   Traversal::Belongs belongs_{type_name_};
 };
@@ -43,7 +42,7 @@ class PushEmitter final : public Traversal::PortSetTemplate<Port> {
  public:
   explicit PushEmitter(std::ostream& os) : os_(os) { this->edge_traverser(belongs_); }
 
-  void name(Port& port) override { os_ << "void push_" << port.name(); }
+  void name(Port& port) override { os_ << "void " << PORT_OPERATION<Port>.prefix << port.name(); }
   void receives_pre(Port&) override { os_ << " (in "; }
   void receives_post(Port&) override { os_ << " e);"; }
 
@@ -59,13 +58,13 @@ using ComponentEmitter = DerivedInterfaceEmitter<SemanticGraph::Component, Trave
 class MonolithEmitter final : public ComponentEmitter {
  public:
   MonolithEmitter(const Context& context, std::ostream& os)
-      : ComponentEmitter(context, os, "", "::Components::EnterpriseComponent") {
+      : ComponentEmitter(context, os, Suffix::MONOLITH, ENTERPRISE_COMPONENT.name) {
     edge_traverser(defines_);
   }
 
  private:
   AttributeEmitter attribute_{os_};
-  GetEmitter<SemanticGraph::Provider, NameMangler> provider_{os_, "get_"};
+  GetEmitter<SemanticGraph::Provider, NameMangler> provider_{os_};
   PushEmitter<SemanticGraph::Consumer> consumer_{os_};
   Traversal::Defines defines_{attribute_, provider_, consumer_};
 };
@@ -74,14 +73,14 @@ class MonolithEmitter final : public ComponentEmitter {
 class ContextEmitter final : public ComponentEmitter {
  public:
   ContextEmitter(const Context& context, std::ostream& os)
-      : ComponentEmitter(context, os, "_Context", "::Components::SessionContext") {
+      : ComponentEmitter(context, os, Suffix::CONTEXT, SESSION_CONTEXT.name) {
     edge_traverser(defines_);
   }
 
   void supports(SemanticGraph::Component&) override {}
 
  private:
-  GetEmitter<SemanticGraph::User, TypeNameEmitter> user_{os_, "get_connection_"};
+  GetEmitter<SemanticGraph::User, TypeNameEmitter> user_{os_};
   PushEmitter<SemanticGraph::Publisher> publisher_{os_};
   PushEmitter<SemanticGraph::Emitter> emitter_{os_};
   Traversal::Defines defines_{user_, publisher_, emitter_};

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "dravik/executor_mapping/emitter.hpp"
+#include "dravik/executor_mapping/names.hpp"
 
 namespace DRAVIK::ExecutorMapping {
 
@@ -14,12 +15,12 @@ class ComponentContextEmitter final : public Traversal::ComponentExecutor {
   void pre(SemanticGraph::ComponentExecutor&) override { os_ << "typedef "; }
 
   void post(SemanticGraph::ComponentExecutor& executor) override {
-    os_ << ' ' << executor.name() << "_Context;";
+    os_ << ' ' << executor.name() << EXECUTOR_CONTEXT_SUFFIX << ';';
   }
 
  private:
   std::ostream& os_;
-  NameMangler context_name_{os_, "_Context"};
+  NameMangler context_name_{os_, Suffix::CONTEXT};
   Traversal::Implements implements_{context_name_};
 };
 
@@ -48,7 +49,7 @@ class ComponentExecutorEmitter final : public ExecutorEmitter<SemanticGraph::Com
 
   // Whatever the category of the composition.
   void implements_post(SemanticGraph::ComponentExecutor&) override {
-    os_ << ", ::Components::SessionComponent";
+    os_ << ", " << SESSION_COMPONENT.name;
   }
 };
 

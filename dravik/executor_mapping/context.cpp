@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "dravik/generation/name_claims.hpp"
+#include "dravik/executor_mapping/claims.hpp"
+#include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/walk.hpp"
 
 namespace DRAVIK::ExecutorMapping {
@@ -17,9 +17,9 @@ namespace {
 template <typename T, typename Walk>
 class Collector final : public Walk {
  public:
-  Collector(Context& context, NameClaims& claims, std::string_view kind,
+  Collector(Context& context, MappingClaims& claims,
             std::initializer_list<std::string_view> suffixes)
-      : context_(context), claims_(claims), kind_(kind), suffixes_(suffixes) {}
+      : context_(context), claims_(claims), suffixes_(suffixes) {}
 
   void traverse(T& node) override {
     // A composition of that name is no mapping of the node, but a module that the mapping declares.
@@ -31,18 +31,14 @@ class Collector final : public Walk {
                                  is_mapping);
     };
     if (std::ranges::none_of(suffixes_, exists) && context_.add(node)) {
-      const std::string claimant = std::string(kind_) + " " + node.scoped_name().str();
-      for (const std::string_view suffix : suffixes_) {
-        claims_.claim(executor_interface_name(node, suffix), claimant);
-      }
+      claims_.claim(node);
       Walk::traverse(node);
     }
   }
 
  private:
   Context& context_;
-  NameClaims& claims_;
-  std::string_view kind_;
+  MappingClaims& claims_;
   std::vector<std::string_view> suffixes_;
 };
 
@@ -53,17 +49,18 @@ using InterfaceCollector =
               Traversal::InterfaceTemplate<SemanticGraph::UnconstrainedInterface>>;
 
 struct Collectors {
-  Collectors() {
+  explicit Collectors(SemanticGraph::TranslationUnit& unit) : claims(unit) {
     facet.edge_traverser(facet_interface);
     components.edge_traverser(bases, facets);
     homes.edge_traverser(bases);
   }
 
   Context context;
-  NameClaims claims;
-  ComponentCollector components{context, claims, "component", {"", "_Context"}};
-  HomeCollector homes{context, claims, "home", {"", "Explicit", "Implicit"}};
-  InterfaceCollector interfaces{context, claims, "interface", {""}};
+  MappingClaims claims;
+  ComponentCollector components{context, claims, {Suffix::MONOLITH, Suffix::CONTEXT}};
+  HomeCollector homes{
+      context, claims, {Suffix::HOME_MAIN, Suffix::HOME_EXPLICIT, Suffix::HOME_IMPLICIT}};
+  InterfaceCollector interfaces{context, claims, {Suffix::MONOLITH}};
 
   Traversal::PortTemplate<SemanticGraph::Provider> facet;
   Traversal::Inherits bases{components, homes};
@@ -71,40 +68,22 @@ struct Collectors {
   Traversal::Belongs facet_interface{interfaces};
 };
 
-// A composition is mapped to a module of its name, which declares each component executor with its
-// context, and each home executor, under the executor's name.
-void claim_composition_names(SemanticGraph::Composition& composition, NameClaims& claims) {
-  const std::string module = composition.scoped_name().str();
-  claims.claim(module, "composition " + module);
-
-  Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
-    const std::string name = executor.scoped_name().str();
-    claims.claim(name, "component executor " + name);
-    claims.claim(name + "_Context", "component executor " + name);
-  });
-  Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    const std::string name = executor.scoped_name().str();
-    claims.claim(name, "home executor " + name);
-  });
-  Traversal::Defines executors(component, home);
-  Traversal::Composition().names(composition, executors);
-}
-
 }  // namespace
 
 Context collect_for_compositions(SemanticGraph::TranslationUnit& unit) {
-  Collectors collectors;
+  Collectors collectors(unit);
   Traversal::Callback<SemanticGraph::Composition> compositions([&](auto& composition) {
-    claim_composition_names(composition, collectors.claims);
+    collectors.claims.claim(composition);
     collectors.context.add(composition);
     walk_executors(composition, collectors.components, collectors.homes);
+    collectors.claims.claim_executor_interfaces(composition);
   });
   walk_modules(unit, Sources::ALL, compositions);
   return collectors.context;
 }
 
 Context collect_all(SemanticGraph::TranslationUnit& unit) {
-  Collectors collectors;
+  Collectors collectors(unit);
   walk_modules(unit, Sources::PRINCIPAL, collectors.homes, collectors.components,
                collectors.interfaces);
   return collectors.context;

@@ -4,6 +4,7 @@
 
 #include "dravik/executor_mapping/attribute.hpp"
 #include "dravik/executor_mapping/emitter.hpp"
+#include "dravik/executor_mapping/names.hpp"
 #include "dravik/executor_mapping/operation.hpp"
 
 namespace DRAVIK::ExecutorMapping {
@@ -16,11 +17,12 @@ class HomeImplicitEmitter final : public HomeEmitter {
   using HomeEmitter::HomeEmitter;
 
   void name(SemanticGraph::Home& home) override {
-    os_ << "local interface CCM_" << home.name() << "Implicit";
+    os_ << "local interface CCM_" << home.name() << Suffix::HOME_IMPLICIT;
   }
 
   void names(SemanticGraph::Home&, Traversal::Edges&) override {
-    os_ << "::Components::EnterpriseComponent create () raises (::Components::CCMException);";
+    os_ << ENTERPRISE_COMPONENT.name << ' ' << IMPLICIT_CREATE
+        << " () raises (::Components::CCMException);";
   }
 };
 
@@ -29,7 +31,7 @@ class HomeExplicitEmitter final
     : public DerivedInterfaceEmitter<SemanticGraph::Home, Traversal::Home> {
  public:
   HomeExplicitEmitter(const Context& context, std::ostream& os)
-      : DerivedInterfaceEmitter(context, os, "Explicit", "::Components::HomeExecutorBase") {
+      : DerivedInterfaceEmitter(context, os, Suffix::HOME_EXPLICIT, HOME_EXECUTOR_BASE.name) {
     edge_traverser(defines_);
   }
 
@@ -47,9 +49,9 @@ class HomeMainEmitter final : public HomeEmitter {
   using HomeEmitter::HomeEmitter;
 
   void name(SemanticGraph::Home& home) override {
-    os_ << "local interface CCM_" << home.name() << " : "
-        << "CCM_" << home.name() << "Explicit, "
-        << "CCM_" << home.name() << "Implicit";
+    os_ << "local interface CCM_" << home.name() << Suffix::HOME_MAIN << " : "
+        << "CCM_" << home.name() << Suffix::HOME_EXPLICIT << ", "
+        << "CCM_" << home.name() << Suffix::HOME_IMPLICIT;
   }
 };
 

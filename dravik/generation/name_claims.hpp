@@ -1,30 +1,92 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "dravik/generation/error.hpp"
+#include "dravik/generation/graph.hpp"
+#include "dravik/generation/kind_of.hpp"
 
 namespace DRAVIK {
 
-// The names that generated declarations take in one file, each for the declaration of the source
-// that it is generated for. Two declarations of the source that need one name would give a file
-// that its compiler refuses, so the second one ends the run.
-class NameClaims {
- public:
-  // True when `name` is new, and false when `claimant` has it already. Throws GenerationError when
-  // another claimant has it.
-  bool claim(const std::string& name, const std::string& claimant) {
-    const auto [owner, is_new] = owners_.try_emplace(name, claimant);
-    if (owner->second != claimant) {
-      throw GenerationError("error: the name " + name + " would be generated for both " +
-                            owner->second + " and " + claimant);
-    }
-    return is_new;
+// Whom a name is declared for. Claims of one identity never clash, so a declaration that the source
+// repeats, or that two paths lead to, may claim its names again.
+struct Claimant {
+  std::string identity;       // The scoped name of the declaration of the source.
+  std::string description{};  // As the report names it: "attribute ::M::C::a". Empty: the identity.
+  bool is_source = false;     // Declared by the source itself, and not by a generated file.
+  const SemanticGraph::Names* source = nullptr;  // What the source declares, when it says whom.
+
+  // The declaration as the source names it, for a generated declaration.
+  static Claimant generated_for(std::string_view kind, std::string scoped_name) {
+    std::string description = std::string(kind) + " " + scoped_name;
+    return {std::move(scoped_name), std::move(description)};
   }
 
+  // Two declarations of one scoped name but of different kinds then meet.
+  Claimant with_kind_in_identity() const { return {description, description, is_source, source}; }
+
+  // Modules, and the namespaces of C++, may be opened again by anyone.
+  static constexpr std::string_view MODULE = "a module";
+  static Claimant module(std::string_view kind, const std::string& scoped_name) {
+    return {std::string(MODULE), std::string(kind) + " " + scoped_name};
+  }
+};
+
+// The names that the declarations of the generated files take in the scopes of one language, each
+// for the declaration of the source that it is generated for, together with the names that the
+// source declares in those scopes itself. Two claimants of one name would give a file that its
+// compiler refuses, so the second one ends the run; two names of the source that meet are the
+// front end's business, and are let be.
+class NameClaims {
+ public:
+  enum class Language {
+    IDL,  // Names compare regardless of case.
+    CXX,  // Names compare exactly.
+  };
+
+  // A closed scope may not declare its own name: an IDL module or interface, a C++ class. A C++
+  // namespace is open.
+  enum class Scope { OPEN, CLOSED };
+
+  // With `sources`, a scope that a generated name is claimed in holds the names that the sources
+  // declare there, and the scope around it too.
+  explicit NameClaims(Language language, const SemanticGraph::TranslationUnit* sources = nullptr);
+
+  // Claims `name` in `scope`, which is a scoped name, empty for the file scope. True when the name
+  // is new, and false when the claimant has it already. Throws GenerationError when another
+  // claimant has it, or when `scope` is closed and has the name itself.
+  bool claim(std::string_view scope, std::string_view name, Claimant claimant,
+             Scope kind = Scope::CLOSED);
+
+  // The scoped name of `name` in `scope`.
+  std::string scoped(std::string_view scope, std::string_view name) const;
+
  private:
-  std::unordered_map<std::string, std::string> owners_;
+  using Names = std::unordered_map<std::string, Claimant>;  // By the key of the name.
+
+  Names& names_in(std::string_view scope);
+  void hold_source_names(std::string_view scope);
+  void hold(std::string_view scope, const SemanticGraph::Names& edge);
+  std::string key(std::string scoped_name) const;
+  bool same(std::string_view left, std::string_view right) const;
+  void refuse_unless_both_source(const std::string& name, const Claimant& owner,
+                                 const Claimant& claimant) const;
+  static std::string describe(const Claimant& claimant);
+
+  Language language_;
+  const SemanticGraph::TranslationUnit* sources_;
+  std::unordered_map<std::string, Names> scopes_;  // By the key of the scope.
+  std::string last_scope_;                         // Claims come in runs for one scope.
+  Names* last_names_ = nullptr;
+  std::unordered_set<std::string> held_;  // The keys of the scopes taken from sources_.
+  std::optional<std::string> last_held_;
+  KindOf is_module_ = kind_of<SemanticGraph::Module>();
+  KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
 };
 
 }  // namespace DRAVIK

@@ -15,9 +15,11 @@ template <typename FacetEmitter, typename ContextEmitter, typename ServantEmitte
 class CompositionEmitter {
  public:
   // The filter is in place while this lives. The include lines around the body must not pass
-  // through it, since a file name may hold a brace or an apostrophe.
-  CompositionEmitter(std::ostream& os, const std::string& export_macro)
-      : indenter_(os), file_(os, {{"export", export_macro}}) {}
+  // through it, since a file name may hold a brace or an apostrophe. With `claims`, the members
+  // of each class are claimed there.
+  CompositionEmitter(std::ostream& os, const std::string& export_macro,
+                     NameClaims* claims = nullptr)
+      : indenter_(os), file_(os, {{"export", export_macro}}, claims) {}
 
   void emit(const Plan& plan) const {
     for (const Block& block : plan) {
@@ -27,7 +29,8 @@ class CompositionEmitter {
 
  private:
   void emit(const Block& block) const {
-    const EmitterContext context(file_, {{"composition", block.composition->name().str()}});
+    const EmitterContext context(file_, {{"composition", block.composition->name().str()}},
+                                 block.composition, "${composition}");
     context.write("namespace ${composition}\n{");
     for (SemanticGraph::Interface* interface : block.facet_classes) {
       FacetEmitter(context, *interface).emit();

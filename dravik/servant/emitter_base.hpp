@@ -14,6 +14,11 @@ class EmitterBase {
   EmitterBase(const EmitterContext& outer, Placeholders placeholders)
       : context_(outer, std::move(placeholders)) {}
 
+  // For what is declared for `declaration`, in the class that `scope` names, if it names one.
+  EmitterBase(const EmitterContext& outer, Placeholders placeholders,
+              const SemanticGraph::Nameable& declaration, std::string_view scope = {})
+      : context_(outer, std::move(placeholders), &declaration, scope) {}
+
  protected:
   void write(std::string_view text) const { context_.write(text); }
 
@@ -36,7 +41,7 @@ class PortEmitterBase : public Emitter {
   using Port = T;
 
   PortEmitterBase(const EmitterContext& outer, const Port& port)
-      : Emitter(outer, port_placeholders(port, port.belongs()->type())), port_(port) {}
+      : Emitter(outer, port_placeholders(port, port.belongs()->type()), port), port_(port) {}
 
   const SemanticGraph::SimpleName& name() const { return port_.name(); }
 

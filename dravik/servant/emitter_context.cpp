@@ -24,6 +24,24 @@ bool filter_ends_line(std::string_view line) {
 
 }  // namespace
 
+EmitterContext::EmitterContext(const EmitterContext& outer, Placeholders placeholders,
+                               const SemanticGraph::Nameable* declaration, std::string_view scope)
+    : EmitterContext(outer, std::move(placeholders)) {
+  declaration_ = declaration;
+  if (!scope.empty()) {
+    scope_ = claims_ ? claims_->scoped(scope_, expanded(scope)) : expanded(scope);
+  }
+}
+
+void EmitterContext::claim(std::string_view name,
+                           const SemanticGraph::Nameable* declaration) const {
+  if (claims_ == nullptr) {
+    return;
+  }
+  const SemanticGraph::Nameable& claimant = declaration ? *declaration : *declaration_;
+  claims_->claim(scope_, expanded(name), {claimant.scoped_name().str()});
+}
+
 void EmitterContext::write(std::string_view text) const {
   if (text.starts_with('\n')) {
     text.remove_prefix(1);
@@ -48,6 +66,12 @@ void EmitterContext::expand(std::string_view line, std::string& result) const {
     result += value(take_until('}', line));
     result += take_until('$', line);
   }
+}
+
+std::string EmitterContext::expanded(std::string_view text) const {
+  std::string result;
+  expand(text, result);
+  return result;
 }
 
 const std::string& EmitterContext::value(std::string_view name) const {

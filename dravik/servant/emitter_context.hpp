@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "dravik/generation/graph.hpp"
+#include "dravik/generation/name_claims.hpp"
+
 namespace DRAVIK::Servant {
 
 // "${name}" in a text stands for `value`.
@@ -20,12 +23,28 @@ using Placeholders = std::vector<Placeholder>;
 // generated code does, from the file to a class to a port, and none changes once it is made.
 class EmitterContext {
  public:
-  EmitterContext(std::ostream& os, Placeholders placeholders)
-      : os_(os), placeholders_(std::move(placeholders)) {}
+  // With `claims`, the names that the texts declare are claimed there.
+  EmitterContext(std::ostream& os, Placeholders placeholders, NameClaims* claims = nullptr)
+      : os_(os), placeholders_(std::move(placeholders)), claims_(claims) {}
 
-  // Has the placeholders of `outer` too, where its own do not hide them. Must not outlive `outer`.
+  // Has the placeholders of `outer` too, where its own do not hide them, and declares into the
+  // same scope for the same declaration. Must not outlive `outer`.
   EmitterContext(const EmitterContext& outer, Placeholders placeholders)
-      : os_(outer.os_), outer_(&outer), placeholders_(std::move(placeholders)) {}
+      : os_(outer.os_),
+        outer_(&outer),
+        placeholders_(std::move(placeholders)),
+        claims_(outer.claims_),
+        scope_(outer.scope_),
+        declaration_(outer.declaration_) {}
+
+  // For what is declared for `declaration`, in the scope that `scope` names inside that of
+  // `outer`, or in the same scope if `scope` is empty. `scope` may hold placeholders.
+  EmitterContext(const EmitterContext& outer, Placeholders placeholders,
+                 const SemanticGraph::Nameable* declaration, std::string_view scope = {});
+
+  // Claims the name that `name` spells in this context's scope, for its declaration or else for
+  // `declaration`. Throws GenerationError where another declaration has it.
+  void claim(std::string_view name, const SemanticGraph::Nameable* declaration = nullptr) const;
 
   // Writes whole lines, which are given as they will stand in the file, blank ones included:
   //
@@ -44,11 +63,16 @@ class EmitterContext {
 
  private:
   void expand(std::string_view line, std::string& result) const;
+  std::string expanded(std::string_view text) const;
   const std::string& value(std::string_view name) const;
 
   std::ostream& os_;
   const EmitterContext* outer_ = nullptr;
   Placeholders placeholders_;
+
+  NameClaims* claims_ = nullptr;
+  std::string scope_;
+  const SemanticGraph::Nameable* declaration_ = nullptr;
 };
 
 }  // namespace DRAVIK::Servant

@@ -46,7 +46,8 @@ void ServantGenerator::generate(SemanticGraph::TranslationUnit& unit,
                                 const std::string& file_name) const {
   using namespace Servant;
   const FileNames names = derive_file_names(command_line_, file_name);
-  const Plan plan = make_plan(unit);
+  NameClaims claims(NameClaims::Language::CXX, &unit);
+  const Plan plan = make_plan(unit, names, claims);
 
   const auto write = [&](const std::string& name, const Outputs::Writer& writer) {
     if (file_name.empty()) {
@@ -56,7 +57,10 @@ void ServantGenerator::generate(SemanticGraph::TranslationUnit& unit,
                           Outputs::Unopened::TO_STANDARD_OUTPUT);
     }
   };
-  write(names.header, [&](auto& os) { Header::ServantHeaderEmitter(os, names).generate(plan); });
+  // A member of a class is claimed as the header declares it. The run writes nothing if a claim is
+  // refused, so the header need not be whole before it is written.
+  write(names.header,
+        [&](auto& os) { Header::ServantHeaderEmitter(os, names).generate(plan, claims); });
   write(names.source, [&](auto& os) { Source::ServantSourceEmitter(os, names).generate(plan); });
 }
 

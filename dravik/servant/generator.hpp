@@ -24,8 +24,8 @@ class ServantGenerator {
   std::vector<std::string> output_files(const std::string& file_name) const;
 
   // `file_name` is that of the input, without its directory. For standard input it is empty, and
-  // both texts go to standard output. Needs VariableSizeMarker to have run. A GenerationError is
-  // thrown before either file is opened.
+  // both texts go to standard output. Needs VariableSizeMarker to have run. Throws GenerationError
+  // for a source that the servants cannot serve, such as one whose names they would declare twice.
   void generate(SemanticGraph::TranslationUnit& unit, const std::string& file_name) const;
 
  private:

@@ -1,7 +1,10 @@
 #include "dravik/servant/plan.hpp"
 
 #include <string>
+#include <string_view>
 
+#include "dravik/generation/error.hpp"
+#include "dravik/generation/kind_of.hpp"
 #include "dravik/generation/name_claims.hpp"
 #include "dravik/generation/walk.hpp"
 #include "dravik/servant/glue_names.hpp"
@@ -12,64 +15,188 @@ namespace {
 
 using SemanticGraph::Nameable;
 
+constexpr NameClaims::Scope NAMESPACE = NameClaims::Scope::OPEN;
+
+// A servant covers what its component or home declares itself, so each base must be empty.
+template <typename T>
+void refuse_inherited_members(std::string_view kind, const T& derived) {
+  for (const SemanticGraph::Inherits* edge = derived.inherits(); edge != nullptr;) {
+    const auto& base = dynamic_cast<const T&>(edge->inheritee());
+    if (!base.names().empty() || !base.supports().empty()) {
+      throw GenerationError("error: the servant of " + std::string(kind) + " " +
+                            derived.scoped_name().str() + " would not cover its base " +
+                            base.scoped_name().str() + ", which is not empty");
+    }
+    edge = base.inherits();
+  }
+}
+
 class Planner final : public Traversal::Node<SemanticGraph::Composition>,
                       public Traversal::Node<SemanticGraph::Component>,
                       public Traversal::Node<SemanticGraph::Provider>,
                       public Traversal::Node<SemanticGraph::Consumer>,
                       public Traversal::Node<SemanticGraph::Home> {
  public:
-  explicit Planner(Plan& plan) : plan_(plan) {}
+  Planner(Plan& plan, NameClaims& claims) : plan_(plan), claims_(claims) {}
 
+  // The namespace of a composition is at file scope, wherever the composition is. It holds the
+  // executors that the mapping declares for the composition when that is at file scope too.
   void traverse(SemanticGraph::Composition& composition) override {
     plan_.push_back({.composition = &composition});
+    const std::string name = composition.name().str();
+    claims_.claim("", name, Claimant::module("composition", composition.scoped_name().str()),
+                  NAMESPACE);
+    if (composition.enclosing_scope()->scoped_name().str().empty()) {
+      claim_executors(composition);
+    }
     walk_executors(composition, *this, *this);
   }
 
   // A context can clash only where its servant does, so it claims no name of its own.
   void traverse(SemanticGraph::Component& component) override {
+    refuse_inherited_members("component", component);
     block().component = &component;
-    block().has_component_classes = claim(qualified_servant(component), component);
+    block().has_component_classes =
+        claim(glue_scope(component), servant_class(component), component);
     walk_definitions(component, *this);
   }
 
   void traverse(SemanticGraph::Provider& port) override {
     auto& interface = dynamic_cast<SemanticGraph::Interface&>(port.belongs()->type());
-    if (claim(qualified_servant(interface), interface)) {
+    if (claim(glue_scope(interface), servant_class(interface), interface)) {
       block().facet_classes.push_back(&interface);
     }
   }
 
   void traverse(SemanticGraph::Consumer& port) override {
-    claim(qualified_servant(*block().component) + "::" + consumer_class(port), port);
+    const SemanticGraph::Component& component = *block().component;
+    claim(glue_scope(component) + "::" + servant_class(component), consumer_class(port), port,
+          NameClaims::Scope::CLOSED);
   }
 
   void traverse(SemanticGraph::Home& home) override {
+    refuse_inherited_members("home", home);
     block().home = &home;
-    block().has_creator_definition = claim(creator_function(home), home);
-    block().has_home_class = claim(qualified_servant(home), home);
+    // Its linkage is that of C, so it is one function in whatever namespace it is declared.
+    const std::string creator = creator_function(home);
+    block().has_creator_definition = c_linkage_.claim("", creator, claimant(home), NAMESPACE);
+    block().has_home_class = claim(glue_scope(home), servant_class(home), home);
   }
 
  private:
   Block& block() { return plan_.back(); }
 
-  std::string qualified_servant(const Nameable& node) {
-    return block().composition->name().str() + "::" + glue_servant_class(node);
+  void claim_executors(SemanticGraph::Composition& composition) {
+    const std::string scope = composition.name().str();
+    Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+      Claimant claimant =
+          Claimant::generated_for("component executor", executor.scoped_name().str());
+      claimant.is_source = true;
+      claims_.claim(scope, executor.name().str(), claimant, NAMESPACE);
+      claims_.claim(scope, executor.name().str() + "_Context", claimant, NAMESPACE);
+    });
+    Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
+      Claimant claimant = Claimant::generated_for("home executor", executor.scoped_name().str());
+      claimant.is_source = true;
+      claims_.claim(scope, executor.name().str(), claimant, NAMESPACE);
+    });
+    walk_definitions(composition, component, home);
+  }
+
+  // The namespace of the servant of `node`, which is claimed with it.
+  std::string glue_scope(const Nameable& node) {
+    const std::string composition = block().composition->name().str();
+    const std::string glue = glue_namespace(node);
+    claims_.claim(composition, glue, Claimant::module("namespace", composition + "::" + glue),
+                  NAMESPACE);
+    return composition + "::" + glue;
+  }
+
+  static Claimant claimant(const Nameable& declaration) {
+    return {declaration.scoped_name().str()};
   }
 
   // True when the name is new, and false when `declaration` has it already.
-  bool claim(const std::string& name, const Nameable& declaration) {
-    return claims_.claim(name, declaration.scoped_name().str());
+  bool claim(const std::string& scope, const std::string& name, const Nameable& declaration,
+             NameClaims::Scope kind = NAMESPACE) {
+    return claims_.claim(scope, name, claimant(declaration), kind);
   }
 
   Plan& plan_;
-  NameClaims claims_;
+  NameClaims& claims_;
+  NameClaims c_linkage_{NameClaims::Language::CXX};
+};
+
+// The include guard and the export macro are defined before the stubs are included, so no name of
+// the sources may be spelt like them.
+class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
+ public:
+  explicit MacroNames(const FileNames& names) : guard_(names.guard), export_(names.export_macro) {
+    claims_.claim("", names.guard, {"the include guard"}, NAMESPACE);
+    if (!names.export_macro.empty()) {
+      claims_.claim("", names.export_macro, {"the export macro"}, NAMESPACE);
+    }
+  }
+
+  void traverse(SemanticGraph::Names& edge) override { visit(edge, false); }
+
+ private:
+  // Only what is defined is entered, and only where operations may be does a node get asked
+  // whether it is one.
+  void visit(const SemanticGraph::Names& edge, bool may_be_operation) {
+    const SemanticGraph::Nameable& node = edge.named();
+    if (is_macro(edge.name().str())) {
+      claim(edge.name().str(), node.scoped_name().str());
+    }
+    if (node.definition() != &edge) {
+      return;
+    }
+    if (SemanticGraph::Scope* scope = edge.named().as_scope()) {
+      const bool holds_operations = holds_operations_(node);
+      for (const SemanticGraph::Names* inner : scope->names()) {
+        visit(*inner, holds_operations);
+      }
+    } else if (const auto* operation = may_be_operation && is_operation_(node)
+                                           ? dynamic_cast<const SemanticGraph::Operation*>(&node)
+                                           : nullptr) {
+      for (const SemanticGraph::Receives* receives : operation->receives()) {
+        const std::string& parameter = receives->parameter().name();
+        if (is_macro(parameter)) {
+          claim(parameter, std::string("parameter ")
+                               .append(parameter)
+                               .append(" of ")
+                               .append(node.scoped_name().str()));
+        }
+      }
+    }
+  }
+
+  // Asked of every name, so it compares without the claims.
+  bool is_macro(const std::string& name) const { return name == guard_ || name == export_; }
+
+  void claim(const std::string& name, const std::string& description) {
+    claims_.claim("", name, {.identity = description, .is_source = true}, NAMESPACE);
+  }
+
+  std::string_view guard_;
+  std::string_view export_;
+  NameClaims claims_{NameClaims::Language::CXX};
+  KindOf holds_operations_{[](const Nameable& node) {
+    return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::ValueType*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
+  }};
+  KindOf is_operation_ = kind_of<SemanticGraph::Operation>();
 };
 
 }  // namespace
 
-Plan make_plan(SemanticGraph::TranslationUnit& unit) {
+Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names, NameClaims& claims) {
+  const MacroNames macros(names);
+  walk_roots(unit, Sources::ALL, macros);
+
   Plan plan;
-  Planner planner(plan);
+  Planner planner(plan, claims);
   Traversal::Callback<SemanticGraph::Composition> compositions(
       [&](auto& composition) { planner.traverse(composition); });
   walk_modules(unit, Sources::ALL, compositions);

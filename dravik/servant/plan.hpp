@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "dravik/generation/graph.hpp"
+#include "dravik/generation/name_claims.hpp"
+#include "dravik/servant/file_names.hpp"
 
 namespace DRAVIK::Servant {
 
@@ -22,8 +24,10 @@ struct Block {
 
 using Plan = std::vector<Block>;
 
-// A block for each composition of each source, in the order of the text. Throws GenerationError if
-// two declarations need one name.
-Plan make_plan(SemanticGraph::TranslationUnit& unit);
+// A block for each composition of each source, in the order of the text, with the names of its
+// namespaces and classes claimed in `claims`, beside those of the sources. Throws GenerationError
+// if two declarations need one name, if a name of the source is that of a macro in `names`, or if
+// a component or a home has a base that is not empty.
+Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names, NameClaims& claims);
 
 }  // namespace DRAVIK::Servant

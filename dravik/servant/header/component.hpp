@@ -17,7 +17,8 @@ namespace DRAVIK::Servant::Header {
 class ServantEmitter final : private Emitter {
  public:
   ServantEmitter(const EmitterContext& outer, SemanticGraph::Component& component)
-      : Emitter(outer, component_placeholders(component)), component_(component) {}
+      : Emitter(outer, component_placeholders(component), component, "${glue}::${class}"),
+        component_(component) {}
 
   void emit() const {
     open_glue_namespace();
@@ -68,7 +69,7 @@ class ServantEmitter final : private Emitter {
     declare(Component::PASSIVATE, NOT_VIRTUAL);
 
     // For the home, to know which component serves an executor.
-    write(R"(
+    declare_members(R"(
       ${executor}_ptr
       _vesk_executor (void) const;
 
@@ -77,7 +78,7 @@ class ServantEmitter final : private Emitter {
   }
 
   void data_members() const {
-    write(R"(
+    declare_members(R"(
       protected:
       ${executor}_var
       executor_;

@@ -13,7 +13,8 @@ namespace DRAVIK::Servant::Header {
 class ContextEmitter final : private Emitter {
  public:
   ContextEmitter(const EmitterContext& outer, SemanticGraph::Component& component)
-      : Emitter(outer, context_placeholders(component)), component_(component) {}
+      : Emitter(outer, context_placeholders(component), component, "${glue}::${class}"),
+        component_(component) {}
 
   void emit() const {
     open_glue_namespace();
@@ -27,7 +28,7 @@ class ContextEmitter final : private Emitter {
     )");
     ports([](const auto& port) { port.context_operations(); });
 
-    write(R"(
+    declare_members(R"(
       // VESK-specific.
 
       ::VESK::Session_Container *
@@ -93,7 +94,7 @@ class ContextEmitter final : private Emitter {
   void data_members() const {
     write("protected:");
     ports([](const auto& port) { port.context_members(); });
-    write(R"(
+    declare_members(R"(
         ::Components::CCMHome_var home_;
 
 

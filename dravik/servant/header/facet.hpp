@@ -11,7 +11,8 @@ namespace DRAVIK::Servant::Header {
 class FacetEmitter final : private Emitter {
  public:
   FacetEmitter(const EmitterContext& outer, SemanticGraph::Interface& interface)
-      : Emitter(outer, servant_placeholders(interface)), interface_(interface) {}
+      : Emitter(outer, servant_placeholders(interface), interface, "${glue}::${class}"),
+        interface_(interface) {}
 
   void emit() const {
     open_glue_namespace();
@@ -29,7 +30,7 @@ class FacetEmitter final : private Emitter {
     write("// Get component implementation.");
     declare(GET_COMPONENT, COMPACT);
 
-    write(R"(
+    declare_members(R"(
         protected:
         // Facet executor.
         ${executor}_var executor_;

@@ -11,11 +11,11 @@
 
 namespace DRAVIK::Servant::Header {
 
-void ServantHeaderEmitter::generate(const Plan& plan) const {
+void ServantHeaderEmitter::generate(const Plan& plan, NameClaims& claims) const {
   using Compositions =
       CompositionEmitter<FacetEmitter, ContextEmitter, ServantEmitter, HomeEmitter>;
   prologue();
-  Compositions(os_, names_.export_macro).emit(plan);
+  Compositions(os_, names_.export_macro, &claims).emit(plan);
   epilogue();
 }
 

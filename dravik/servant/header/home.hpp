@@ -12,7 +12,8 @@ namespace DRAVIK::Servant::Header {
 class HomeEmitter final : private Emitter {
  public:
   HomeEmitter(const EmitterContext& outer, const Block& block)
-      : Emitter(outer, home_placeholders(*block.home, block.composition->name().str())),
+      : Emitter(outer, home_placeholders(*block.home, block.composition->name().str()), *block.home,
+                "${glue}::${class}"),
         block_(block) {}
 
   void emit() const {
@@ -22,7 +23,7 @@ class HomeEmitter final : private Emitter {
       public_operations(*block_.home);
       protected_members();
     }
-    declare(Home::CREATOR, NOT_VIRTUAL);
+    declare(Home::CREATOR, NOT_A_MEMBER);
     close_block();
   }
 
@@ -69,7 +70,7 @@ class HomeEmitter final : private Emitter {
     declare(Home::ACTIVATE_COMPONENT, NOT_VIRTUAL);
     declare(Home::PASSIVATE_COMPONENT, NOT_VIRTUAL);
 
-    write(R"(
+    declare_members(R"(
         protected:
         ${executor}_var
         executor_;

@@ -13,7 +13,9 @@ class OperationEmitter final : public Traversal::Node<SemanticGraph::Operation>,
  public:
   explicit OperationEmitter(const EmitterContext& outer) : Emitter(outer, {}) {}
 
-  void traverse(SemanticGraph::Operation& operation) override { declare(signature_of(operation)); }
+  void traverse(SemanticGraph::Operation& operation) override {
+    declare(signature_of(operation), {}, &operation);
+  }
 };
 
 class AttributeEmitter final : public Traversal::Node<SemanticGraph::ReadAttribute>,
@@ -22,11 +24,13 @@ class AttributeEmitter final : public Traversal::Node<SemanticGraph::ReadAttribu
  public:
   explicit AttributeEmitter(const EmitterContext& outer) : Emitter(outer, {}) {}
 
-  void traverse(SemanticGraph::ReadAttribute& attribute) override { declare(getter_of(attribute)); }
+  void traverse(SemanticGraph::ReadAttribute& attribute) override {
+    declare(getter_of(attribute), {}, &attribute);
+  }
 
   void traverse(SemanticGraph::ReadWriteAttribute& attribute) override {
-    declare(getter_of(attribute));
-    declare(setter_of(attribute));
+    declare(getter_of(attribute), {}, &attribute);
+    declare(setter_of(attribute), {}, &attribute);
   }
 };
 

@@ -10,8 +10,10 @@ namespace DRAVIK::Servant::Header {
 class ConsumerEmitter final : private Emitter {
  public:
   ConsumerEmitter(const EmitterContext& outer, const SemanticGraph::Consumer& port)
-      : Emitter(outer, {{"class", consumer_class(port)},
-                        {"skeleton", skeleton_class(port.belongs()->type()) + "Consumer"}}) {}
+      : Emitter(outer,
+                {{"class", consumer_class(port)},
+                 {"skeleton", skeleton_class(port.belongs()->type()) + "Consumer"}},
+                port, "${class}") {}
 
   void emit() const {
     write("// Servant class for the ${port} consumer.");
@@ -34,7 +36,7 @@ class ConsumerEmitter final : private Emitter {
     write("// Get component implementation.");
     declare(GET_COMPONENT);
 
-    write(R"(
+    declare_members(R"(
         protected:
         ${executor}_var
         executor_;
@@ -60,7 +62,7 @@ class ConsumesEmitter final : public PortEmitter<SemanticGraph::Consumer> {
   }
 
   void servant_members() const {
-    write(R"(
+    declare_members(R"(
       ${type}Consumer_var
       consumes_${port}_;
 

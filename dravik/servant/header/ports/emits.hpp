@@ -18,7 +18,7 @@ class EmitsEmitter final : public PortEmitter<SemanticGraph::Emitter> {
   }
 
   void context_members() const {
-    write(R"(
+    declare_members(R"(
       ${type}Consumer_var
       vesk_emits_${port}_consumer_;
 

@@ -13,7 +13,7 @@ class ProvidesEmitter final : public PortEmitter<SemanticGraph::Provider> {
   void servant_operations() const { declare(Provides::PROVIDE); }
 
   void servant_members() const {
-    write(R"(
+    declare_members(R"(
       ${type}_var
       provide_${port}_;
 

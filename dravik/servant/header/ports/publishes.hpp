@@ -18,7 +18,7 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
   }
 
   void context_members() const {
-    write(R"(
+    declare_members(R"(
       ::GUB_Active_Map_Manager<
       ${type}Consumer_var>
       vesk_publishes_${port}_map_;

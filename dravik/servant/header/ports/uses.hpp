@@ -18,7 +18,7 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
   }
 
   void context_members() const {
-    write(R"(
+    declare_members(R"(
       // Simplex ${port} connection.
       ${type}_var
       vesk_uses_${port}_;

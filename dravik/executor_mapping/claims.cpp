@@ -1,0 +1,242 @@
+#include "dravik/executor_mapping/claims.hpp"
+
+#include <unordered_set>
+
+#include "dravik/executor_mapping/names.hpp"
+
+namespace DRAVIK::ExecutorMapping {
+namespace {
+
+using SemanticGraph::Nameable;
+
+using Member = MappingClaims::Member;
+using Members = MappingClaims::Members;
+
+// A member of the source keeps its scoped name as its identity, so that a name that is repeated
+// within one declaration meets itself.
+Member member(std::string name, std::string_view kind, const Nameable& node) {
+  return {std::move(name), Claimant::generated_for(kind, node.scoped_name().str())};
+}
+
+Members components_base(const ComponentsBase& base) {
+  Members members;
+  for (const std::string_view name : base.members) {
+    members.emplace_back(std::string(name),
+                         Claimant::generated_for("interface", std::string(base.name)));
+  }
+  return members;
+}
+
+void append(Members& members, Members more) {
+  members.insert(members.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+}
+
+// The operations and attributes of a scope, in the order of the text.
+void add_operations_and_attributes(const SemanticGraph::Scope& scope, Members& members) {
+  for (const SemanticGraph::Names* edge : scope.names()) {
+    const Nameable& node = edge->named();
+    if (dynamic_cast<const SemanticGraph::Operation*>(&node)) {
+      members.push_back(member(edge->name().str(), "operation", node));
+    } else if (dynamic_cast<const SemanticGraph::Attribute*>(&node)) {
+      members.push_back(member(edge->name().str(), "attribute", node));
+    }
+  }
+}
+
+// Those of an interface, after those of its bases, each interface once.
+void add_interface_members(const SemanticGraph::Interface& interface,
+                           std::unordered_set<const SemanticGraph::Interface*>& entered,
+                           Members& members) {
+  if (!entered.insert(&interface).second) {
+    return;
+  }
+  for (const SemanticGraph::Inherits* edge : interface.inherits()) {
+    add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->inheritee()), entered,
+                          members);
+  }
+  add_operations_and_attributes(interface, members);
+}
+
+// Those of each interface that a component or a home supports, in the order of the text.
+template <typename T>
+Members supported_members(const T& supporter) {
+  Members members;
+  std::unordered_set<const SemanticGraph::Interface*> entered;
+  for (const SemanticGraph::Supports* edge : supporter.supports()) {
+    add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()), entered,
+                          members);
+  }
+  return members;
+}
+
+// The operation of a port of the kind `Port`, in the interface of the component with `suffix`.
+template <typename Port>
+bool add_port(const Nameable& node, std::string_view kind, std::string_view suffix,
+              Members& members) {
+  const auto* port = dynamic_cast<const Port*>(&node);
+  if (port != nullptr && PORT_OPERATION<Port>.interface_suffix == suffix) {
+    members.push_back(
+        member(std::string(PORT_OPERATION<Port>.prefix) + port->name().str(), kind, *port));
+  }
+  return port != nullptr;
+}
+
+Members port_operations(const SemanticGraph::Component& component, std::string_view suffix) {
+  Members members;
+  for (const SemanticGraph::Names* edge : component.names()) {
+    const Nameable& node = edge->named();
+    add_port<SemanticGraph::Provider>(node, "facet", suffix, members) ||
+        add_port<SemanticGraph::Consumer>(node, "consumer", suffix, members) ||
+        add_port<SemanticGraph::User>(node, "receptacle", suffix, members) ||
+        add_port<SemanticGraph::Publisher>(node, "publisher", suffix, members) ||
+        add_port<SemanticGraph::Emitter>(node, "emitter", suffix, members);
+  }
+  return members;
+}
+
+}  // namespace
+
+MappingClaims::MappingClaims(const SemanticGraph::TranslationUnit& unit)
+    : claims_(NameClaims::Language::IDL, &unit) {}
+
+void MappingClaims::claim(SemanticGraph::Component& component) {
+  const Claimant claimant = Claimant::generated_for("component", component.scoped_name().str());
+  declare(component, Suffix::MONOLITH, claimant);
+  declare(component, Suffix::CONTEXT, claimant);
+}
+
+void MappingClaims::claim(SemanticGraph::Home& home) {
+  const Claimant claimant = Claimant::generated_for("home", home.scoped_name().str());
+  declare(home, Suffix::HOME_MAIN, claimant);
+  declare(home, Suffix::HOME_EXPLICIT, claimant);
+  declare(home, Suffix::HOME_IMPLICIT, claimant);
+}
+
+void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
+  // Its executor interface declares nothing of its own.
+  claims_.claim(interface.enclosing_scope()->scoped_name().str(), "CCM_" + interface.name().str(),
+                Claimant::generated_for("interface", interface.scoped_name().str()));
+}
+
+void MappingClaims::claim(SemanticGraph::Composition& composition) {
+  const std::string module = composition.scoped_name().str();
+  claims_.claim(composition.enclosing_scope()->scoped_name().str(), composition.name().str(),
+                Claimant::module("composition", module));
+
+  // An executor is named after its kind too, so that executors of two kinds meet.
+  const auto executor_claimant = [](std::string_view kind, const Nameable& executor) {
+    return Claimant::generated_for(kind, executor.scoped_name().str()).with_kind_in_identity();
+  };
+  Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+    const Claimant claimant = executor_claimant("component executor", executor);
+    claims_.claim(module, executor.name().str(), claimant);
+    claims_.claim(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
+  });
+  Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
+    claims_.claim(module, executor.name().str(), executor_claimant("home executor", executor));
+  });
+  Traversal::Defines executors(component, home);
+  Traversal::Composition().names(composition, executors);
+}
+
+void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
+  const std::string module = composition.scoped_name().str();
+  const auto implemented = [&](SemanticGraph::Executor& executor, std::string_view suffix) {
+    return all_of(executor.implements().implementee(), suffix);
+  };
+  Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+    const std::string scope = claims_.scoped(module, executor.name().str());
+    inherit(scope, implemented(executor, Suffix::MONOLITH));
+    inherit(scope, components_base(SESSION_COMPONENT));
+  });
+  Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
+    inherit(claims_.scoped(module, executor.name().str()),
+            implemented(executor, Suffix::HOME_MAIN));
+  });
+  Traversal::Defines executors(component, home);
+  Traversal::Composition().names(composition, executors);
+}
+
+const MappingClaims::Interface& MappingClaims::interface(Nameable& node, std::string_view suffix) {
+  const auto key = std::make_pair(&node, suffix);
+  if (const auto known = interfaces_.find(key); known != interfaces_.end()) {
+    return known->second;
+  }
+  auto* component = dynamic_cast<SemanticGraph::Component*>(&node);
+  Interface made = component
+                       ? make_component_interface(*component, suffix)
+                       : make_home_interface(dynamic_cast<SemanticGraph::Home&>(node), suffix);
+  return interfaces_.emplace(key, std::move(made)).first->second;
+}
+
+MappingClaims::Members MappingClaims::all_of(Nameable& node, std::string_view suffix) {
+  const Interface& declared = interface(node, suffix);
+  Members members = declared.inherited;
+  members.insert(members.end(), declared.own.begin(), declared.own.end());
+  return members;
+}
+
+MappingClaims::Interface MappingClaims::make_component_interface(
+    SemanticGraph::Component& component, std::string_view suffix) {
+  const bool is_monolith = suffix == Suffix::MONOLITH;
+  Interface made;
+  if (const SemanticGraph::Inherits* base = component.inherits()) {
+    made.inherited = all_of(base->inheritee(), suffix);
+  } else {
+    made.inherited = components_base(is_monolith ? ENTERPRISE_COMPONENT : SESSION_CONTEXT);
+  }
+  if (is_monolith) {
+    append(made.inherited, supported_members(component));
+    for (const SemanticGraph::Names* edge : component.names()) {
+      if (dynamic_cast<const SemanticGraph::Attribute*>(&edge->named())) {
+        made.own.push_back(member(edge->name().str(), "attribute", edge->named()));
+      }
+    }
+  }
+  append(made.own, port_operations(component, suffix));
+  return made;
+}
+
+MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home& home,
+                                                            std::string_view suffix) {
+  Interface made;
+  if (suffix == Suffix::HOME_IMPLICIT) {
+    made.own.emplace_back(std::string(IMPLICIT_CREATE),
+                          Claimant::generated_for("home", home.scoped_name().str()));
+  } else if (suffix == Suffix::HOME_EXPLICIT) {
+    if (const SemanticGraph::Inherits* base = home.inherits()) {
+      made.inherited = all_of(base->inheritee(), suffix);
+    } else {
+      made.inherited = components_base(HOME_EXECUTOR_BASE);
+    }
+    append(made.inherited, supported_members(home));
+    add_operations_and_attributes(home, made.own);
+  } else {
+    made.inherited = all_of(home, Suffix::HOME_EXPLICIT);
+    append(made.inherited, all_of(home, Suffix::HOME_IMPLICIT));
+  }
+  return made;
+}
+
+void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claimant& claimant) {
+  const std::string scope = node.enclosing_scope()->scoped_name().str();
+  const std::string name = "CCM_" + node.name().str() + std::string(suffix);
+  claims_.claim(scope, name, claimant);
+
+  const std::string declared = claims_.scoped(scope, name);
+  const Interface& members = interface(node, suffix);
+  inherit(declared, members.inherited);
+  for (const auto& [member_name, member_claimant] : members.own) {
+    claims_.claim(declared, member_name, member_claimant);
+  }
+}
+
+// What a scope inherits is not declared in it, so it may have the scope's name.
+void MappingClaims::inherit(const std::string& scope, const Members& members) {
+  for (const auto& [name, claimant] : members) {
+    claims_.claim(scope, name, claimant, NameClaims::Scope::OPEN);
+  }
+}
+
+}  // namespace DRAVIK::ExecutorMapping

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "dravik/generation/graph.hpp"
+
+namespace DRAVIK {
+
+// Whether a node is of some kind, asked of the graph once for each class of node, for a walk that
+// asks it of every node: a cast through the virtual bases costs a thousand instructions.
+class KindOf {
+ public:
+  explicit KindOf(bool (*test)(const SemanticGraph::Nameable&)) : test_(test) {}
+
+  bool operator()(const SemanticGraph::Nameable& node) {
+    const auto [known, is_new] = known_.try_emplace(&node.type_info(), false);
+    if (is_new) {
+      known->second = test_(node);
+    }
+    return known->second;
+  }
+
+ private:
+  bool (*test_)(const SemanticGraph::Nameable&);
+  std::unordered_map<const Utility::Introspection::TypeInfo*, bool> known_;
+};
+
+// For nodes of the class `T`.
+template <typename T>
+KindOf kind_of() {
+  return KindOf(
+      [](const SemanticGraph::Nameable& node) { return dynamic_cast<const T*>(&node) != nullptr; });
+}
+
+}  // namespace DRAVIK

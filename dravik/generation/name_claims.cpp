@@ -1,0 +1,163 @@
+#include "dravik/generation/name_claims.hpp"
+
+#include <algorithm>
+
+namespace DRAVIK {
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view last_component(std::string_view scoped_name) {
+  const std::size_t separator = scoped_name.rfind("::");
+  return separator == std::string_view::npos ? scoped_name : scoped_name.substr(separator + 2);
+}
+
+std::string_view enclosing_scope(std::string_view scoped_name) {
+  const std::size_t separator = scoped_name.rfind("::");
+  return separator == std::string_view::npos ? std::string_view()
+                                             : scoped_name.substr(0, separator);
+}
+
+std::string_view source_kind(const SemanticGraph::Names& edge) {
+  const SemanticGraph::Nameable& node = edge.named();
+  if (dynamic_cast<const SemanticGraph::Aliases*>(&edge)) {
+    return "typedef";
+  }
+  if (dynamic_cast<const SemanticGraph::Module*>(&node)) {
+    return "module";
+  }
+  if (dynamic_cast<const SemanticGraph::Component*>(&node)) {
+    return "component";
+  }
+  if (dynamic_cast<const SemanticGraph::Home*>(&node)) {
+    return "home";
+  }
+  if (dynamic_cast<const SemanticGraph::Interface*>(&node)) {
+    return "interface";
+  }
+  return "declaration";
+}
+
+}  // namespace
+
+NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* sources)
+    : language_(language), sources_(sources) {}
+
+// A composition is left to the generators, which declare what it holds where they declare it.
+void NameClaims::hold_source_names(std::string_view scope) {
+  // Claims come in runs for one scope.
+  if (sources_ == nullptr || (last_held_ && *last_held_ == scope)) {
+    return;
+  }
+  last_held_ = scope;
+  if (!held_.insert(key(std::string(scope))).second) {
+    return;
+  }
+  const std::string idl_scope =
+      language_ == Language::IDL || scope.empty() ? std::string(scope) : "::" + std::string(scope);
+  for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
+    SemanticGraph::Scope* opening = node->as_scope();
+    if (opening == nullptr || is_composition_(*node)) {
+      continue;
+    }
+    for (const SemanticGraph::Names* edge : opening->names()) {
+      if (!is_composition_(edge->named())) {
+        hold(scope, *edge);
+      }
+    }
+  }
+}
+
+// Only its identity is made here, and its description only for a report.
+void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
+  std::string identity(Claimant::MODULE);
+  if (!is_module_(edge.named())) {
+    identity = edge.scope().scoped_name().str() + "::" + edge.name().str();
+  }
+  claim(scope, edge.name().str(),
+        {.identity = std::move(identity), .is_source = true, .source = &edge});
+}
+
+bool NameClaims::claim(std::string_view scope, std::string_view name, Claimant claimant,
+                       Scope kind) {
+  if (!claimant.is_source) {
+    hold_source_names(scope);
+  }
+
+  if (kind == Scope::CLOSED && !scope.empty() && same(last_component(scope), name)) {
+    const std::string_view around = enclosing_scope(scope);
+    if (!claimant.is_source) {
+      hold_source_names(around);
+    }
+    const Names& outer = names_in(around);
+    const auto enclosing = outer.find(key(std::string(last_component(scope))));
+    if (enclosing != outer.end()) {
+      refuse_unless_both_source(scoped(scope, name), enclosing->second, claimant);
+    }
+  }
+
+  Names& names = names_in(scope);
+  const auto found = names.find(key(std::string(name)));
+  if (found == names.end()) {
+    names.emplace(key(std::string(name)), std::move(claimant));
+    return true;
+  }
+  if (found->second.identity != claimant.identity) {
+    refuse_unless_both_source(scoped(scope, name), found->second, claimant);
+  }
+  return false;
+}
+
+NameClaims::Names& NameClaims::names_in(std::string_view scope) {
+  if (last_names_ == nullptr || scope != last_scope_) {
+    last_scope_ = scope;
+    last_names_ = &scopes_[key(std::string(scope))];
+  }
+  return *last_names_;
+}
+
+std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {
+  // IDL writes the file scope as "::", and C++ a name there plainly.
+  std::string text(scope);
+  if (!scope.empty() || language_ == Language::IDL) {
+    text += "::";
+  }
+  return text.append(name);
+}
+
+std::string NameClaims::key(std::string scoped_name) const {
+  if (language_ == Language::IDL) {
+    std::ranges::transform(scoped_name, scoped_name.begin(), lower);
+  }
+  return scoped_name;
+}
+
+bool NameClaims::same(std::string_view left, std::string_view right) const {
+  if (language_ == Language::CXX) {
+    return left == right;
+  }
+  return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
+}
+
+void NameClaims::refuse_unless_both_source(const std::string& name, const Claimant& owner,
+                                           const Claimant& claimant) const {
+  if (!owner.is_source || !claimant.is_source) {
+    throw GenerationError("error: the name " + name + " would be generated for both " +
+                          describe(owner) + " and " + describe(claimant));
+  }
+}
+
+std::string NameClaims::describe(const Claimant& claimant) {
+  if (claimant.source != nullptr) {
+    // By its scoped name in IDL, whatever the language of the scope.
+    const SemanticGraph::Names& edge = *claimant.source;
+    return std::string(source_kind(edge))
+        .append(" ")
+        .append(edge.scope().scoped_name().str())
+        .append("::")
+        .append(edge.name().str());
+  }
+  return claimant.description.empty() ? claimant.identity : claimant.description;
+}
+
+}  // namespace DRAVIK
