@@ -195,6 +195,12 @@ bool Outputs::reserve(const std::vector<std::string>& names) {
   std::unordered_set<std::string> files;
   for (const std::string& name : names) {
     reserved_.insert(name);
+    // No file has the empty name, and a text without a name would be taken for standard output's.
+    if (name.empty()) {
+      std::cerr << "error: the name of an output is empty\n";
+      failed_ = true;
+      continue;
+    }
     const std::string file = follow_links(name).value_or(name);
     struct stat status {};
     // Standard output is held open, so its file keeps its number while the run lives.
