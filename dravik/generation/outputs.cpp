@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "dravik/generation/ending_signals.hpp"
+#include "dravik/generation/error.hpp"
 #include "dravik/generation/replacement.hpp"
 
 namespace DRAVIK {
@@ -180,8 +181,10 @@ struct Outputs::Pending {
   Unopened when_unopened = Unopened::DROPPED;
   std::unique_ptr<Replacement> replacement{};
   Text text{};
-  Descriptor opened{};    // A device or a pipe, held open from when it is written.
-  std::string failure{};  // Found before the end, reported in its turn.
+  Descriptor opened{};  // A device or a pipe, held open from when it is written.
+  Descriptor pinned{};  // A regular file written in place, held so that its number stays its.
+  std::pair<dev_t, ino_t> file{};  // That file's number, while it is pinned.
+  std::string failure{};           // Found before the end, reported in its turn.
 };
 
 Outputs::Outputs(NORQ::CompilerElements::FileSet sources) : sources_(std::move(sources)) {}
@@ -234,7 +237,7 @@ void Outputs::write_file(const std::string& name, const Writer& writer,
   pending_.push_back(std::move(output));
 }
 
-bool Outputs::open(Pending& output) {
+bool Outputs::open(Pending& output) const {
   const std::optional<std::string> file = follow_links(output.name);
   struct stat status {};
   const bool exists = file && ::stat(file->c_str(), &status) == 0;
@@ -253,7 +256,30 @@ bool Outputs::open(Pending& output) {
   output.replacement.reset();
   // Where no temporary may be made beside a file that may be written, the file is written in place
   // as the only way to write it.
-  return no_room && exists && ::faccessat(AT_FDCWD, file->c_str(), W_OK, AT_EACCESS) == 0;
+  if (!no_room || !exists || ::faccessat(AT_FDCWD, file->c_str(), W_OK, AT_EACCESS) != 0) {
+    return false;
+  }
+  pin(output, *file);
+  return true;
+}
+
+// Two outputs written in place to two hard links of one file would take each other's text. Every
+// such file stays open until the run ends, so that no number is freed and given to another file
+// while they are compared.
+void Outputs::pin(Pending& output, const std::string& file) const {
+  output.pinned = Descriptor(::open(file.c_str(), O_PATH | O_CLOEXEC));
+  struct stat status {};
+  if (!output.pinned || ::fstat(output.pinned.get(), &status) != 0) {
+    output.pinned.close();
+    return;
+  }
+  output.file = {status.st_dev, status.st_ino};
+  for (const Pending& earlier : pending_) {
+    if (earlier.pinned && earlier.file == output.file) {
+      throw GenerationError(output.name +
+                            ": error: refusing to overwrite an earlier output of this run");
+    }
+  }
 }
 
 void Outputs::write_text_of(Pending& output, const Writer& writer) {

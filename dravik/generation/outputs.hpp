@@ -57,7 +57,8 @@ class Outputs {
  private:
   struct Pending;
 
-  static bool open(Pending& output);
+  bool open(Pending& output) const;
+  void pin(Pending& output, const std::string& file) const;
   static void write_text_of(Pending& output, const Writer& writer);
   void unopened(const Pending& output, const std::function<void()>& to_standard_output);
   void commit(Pending& output);
