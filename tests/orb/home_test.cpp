@@ -129,9 +129,14 @@ TEST(FailingActivation, LeavesTheHomesAloneAndPassesOnTheException) {
     while_activating = [] { throw CORBA::NO_RESOURCES(); };
     EXPECT_THROW(depot_home->create(), CORBA::NO_RESOURCES);
     EXPECT_THROW(store_home->open("market", 3), CORBA::NO_RESOURCES);
+    // What the activation raised is passed on, and not what the uninstall raises after it.
+    container.after_uninstalling = [] { throw CORBA::TRANSIENT(); };
+    EXPECT_THROW(depot_home->create(), CORBA::NO_RESOURCES);
+    container.after_uninstalling = nullptr;
     while_activating = nullptr;
     EXPECT_EQ(container.installed(), 2);
-    EXPECT_EQ(journal, (Journal{"context", "activate", "remove", "context", "activate", "remove"}));
+    EXPECT_EQ(journal, (Journal{"context", "activate", "remove", "context", "activate", "remove",
+                                "context", "activate", "remove"}));
     journal.clear();
 
     const Depot_var depot = depot_home->create();

@@ -162,7 +162,8 @@ class HomeEmitter final : private Emitter {
   // From here until its passivation, the map holds a reference to the component's servant. An
   // executor that the home's executor failed to make, or made of another type, is refused. A
   // component that then fails to become active, or to be kept, is uninstalled again before the
-  // failure is passed on, and its servant released: nothing of it stays in the container.
+  // failure is passed on, and its servant released: nothing of it stays in the container. What
+  // the activation raised is passed on as it was, even where the uninstall fails too.
   void activate_component() const {
     open_definition(Home::ACTIVATE_COMPONENT);
     write(R"(
@@ -216,9 +217,17 @@ class HomeEmitter final : private Emitter {
       }
       GUB_CATCHANY
       {
+        GUB_TRY_NEW_ENV
+        {
     )");
     write(UNINSTALL_COMPONENT);
     write(R"(
+          GUB_TRY_CHECK;
+        }
+        GUB_CATCHANY
+        {
+        }
+        GUB_ENDTRY;
 
         GUB_RE_THROW;
       }

@@ -45,6 +45,9 @@ void Session_Container::uninstall_component(CORBA::Object_ptr component,
   id = adapter->reference_to_id(component);
   adapter->deactivate_object(*id.ptr());
   --installed_;
+  if (after_uninstalling) {
+    after_uninstalling();
+  }
 }
 
 CORBA::Object_ptr Session_Container::get_objref(PortableServer::Servant servant) {

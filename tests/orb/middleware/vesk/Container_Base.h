@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "xov/corba.h"
 
@@ -22,6 +23,9 @@ class Session_Container {
 
   // For tests: how many servants are installed now.
   std::size_t installed() const { return installed_; }
+
+  // For tests: called once a component is uninstalled, to fail after all.
+  std::function<void()> after_uninstalling;
 
  private:
   std::size_t installed_ = 0;
