@@ -21,8 +21,7 @@ Member member(std::string name, std::string_view kind, const Nameable& node) {
 Members components_base(const ComponentsBase& base) {
   Members members;
   for (const std::string_view name : base.members) {
-    members.emplace_back(std::string(name),
-                         Claimant::generated_for("interface", std::string(base.name)));
+    members.emplace_back(std::string(name), Claimant::generated_for("interface", base.name));
   }
   return members;
 }
@@ -120,7 +119,7 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
 }
 
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
-  const std::string module = composition.scoped_name().str();
+  const std::string& module = composition.scoped_name().str();
   claims_.claim(composition.enclosing_scope()->scoped_name().str(), composition.name().str(),
                 Claimant::module("composition", module));
 
@@ -141,7 +140,7 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
 }
 
 void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
-  const std::string module = composition.scoped_name().str();
+  const std::string& module = composition.scoped_name().str();
   const auto implemented = [&](SemanticGraph::Executor& executor, std::string_view suffix) {
     return all_of(executor.implements().implementee(), suffix);
   };
@@ -220,7 +219,7 @@ MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home&
 }
 
 void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claimant& claimant) {
-  const std::string scope = node.enclosing_scope()->scoped_name().str();
+  const std::string& scope = node.enclosing_scope()->scoped_name().str();
   const std::string name = "CCM_" + node.name().str() + std::string(suffix);
   claims_.claim(scope, name, claimant);
 

@@ -1,6 +1,7 @@
 #include "dravik/generation/name_claims.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace DRAVIK {
 namespace {
@@ -68,17 +69,16 @@ void NameClaims::hold_source_names(std::string_view scope) {
   }
 }
 
-// Only its identity is made here, and its description only for a report.
+// Its identity and its description are made of the edge, should a report need them.
 void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
-  std::string identity(Claimant::MODULE);
-  if (!is_module_(edge.named())) {
-    identity = edge.scope().scoped_name().str() + "::" + edge.name().str();
-  }
-  claim(scope, edge.name().str(),
-        {.identity = std::move(identity), .is_source = true, .source = &edge});
+  claim(
+      scope, edge.name().str(),
+      {.identity = is_module_(edge.named()) ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
+       .is_source = true,
+       .source = &edge});
 }
 
-bool NameClaims::claim(std::string_view scope, std::string_view name, Claimant claimant,
+bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {
   if (!claimant.is_source) {
     hold_source_names(scope);
@@ -96,17 +96,14 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, Claimant c
     }
   }
 
-  Names& names = names_in(scope);
-  const auto found = names.find(key(std::string(name)));
-  if (found == names.end()) {
-    names.emplace(key(std::string(name)), std::move(claimant));
-    return true;
-  }
-  if (found->second.identity != claimant.identity) {
+  const auto [found, is_new] = names_in(scope).try_emplace(key(std::string(name)), claimant);
+  if (!is_new && identity(found->second) != identity(claimant)) {
     refuse_unless_both_source(scoped(scope, name), found->second, claimant);
   }
-  return false;
+  return is_new;
 }
+
+std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
 NameClaims::Names& NameClaims::names_in(std::string_view scope) {
   if (last_names_ == nullptr || scope != last_scope_) {
@@ -147,6 +144,21 @@ void NameClaims::refuse_unless_both_source(const std::string& name, const Claima
   }
 }
 
+std::string NameClaims::identity(const Claimant& claimant) {
+  if (claimant.identity == Claimant::Identity::MODULE) {
+    return "a module";
+  }
+  if (claimant.source != nullptr) {
+    // Of the edge and not of its node: a typedef leads to the type that it names.
+    const SemanticGraph::Names& edge = *claimant.source;
+    return edge.scope().scoped_name().str() + "::" + edge.name().str();
+  }
+  if (claimant.identity == Claimant::Identity::KIND_AND_NAME) {
+    return describe(claimant);
+  }
+  return std::string(claimant.name);
+}
+
 std::string NameClaims::describe(const Claimant& claimant) {
   if (claimant.source != nullptr) {
     // By its scoped name in IDL, whatever the language of the scope.
@@ -157,7 +169,10 @@ std::string NameClaims::describe(const Claimant& claimant) {
         .append("::")
         .append(edge.name().str());
   }
-  return claimant.description.empty() ? claimant.identity : claimant.description;
+  if (claimant.kind.empty()) {
+    return std::string(claimant.name);
+  }
+  return std::string(claimant.kind).append(" ").append(claimant.name);
 }
 
 }  // namespace DRAVIK
