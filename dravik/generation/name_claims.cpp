@@ -46,14 +46,14 @@ NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* 
 
 // A composition is left to the generators, which declare what it holds where they declare it.
 void NameClaims::hold_source_names(std::string_view scope) {
-  // Claims come in runs for one scope.
-  if (sources_ == nullptr || (last_held_ && *last_held_ == scope)) {
+  if (sources_ == nullptr) {
     return;
   }
-  last_held_ = scope;
-  if (!held_.insert(key(std::string(scope))).second) {
+  Claims& claims = claims_in(scope);
+  if (claims.holds_source_names) {
     return;
   }
+  claims.holds_source_names = true;
   const std::string idl_scope =
       language_ == Language::IDL || scope.empty() ? std::string(scope) : "::" + std::string(scope);
   for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
@@ -89,14 +89,14 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
     if (!claimant.is_source) {
       hold_source_names(around);
     }
-    const Names& outer = names_in(around);
+    const Names& outer = claims_in(around).names;
     const auto enclosing = outer.find(key(std::string(last_component(scope))));
     if (enclosing != outer.end()) {
       refuse_unless_both_source(scoped(scope, name), enclosing->second, claimant);
     }
   }
 
-  const auto [found, is_new] = names_in(scope).try_emplace(key(std::string(name)), claimant);
+  const auto [found, is_new] = claims_in(scope).names.try_emplace(key(std::string(name)), claimant);
   if (!is_new && identity(found->second) != identity(claimant)) {
     refuse_unless_both_source(scoped(scope, name), found->second, claimant);
   }
@@ -105,12 +105,13 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 
 std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
-NameClaims::Names& NameClaims::names_in(std::string_view scope) {
-  if (last_names_ == nullptr || scope != last_scope_) {
+NameClaims::Claims& NameClaims::claims_in(std::string_view scope) {
+  // Claims come in runs for one scope.
+  if (last_claims_ == nullptr || scope != last_scope_) {
     last_scope_ = scope;
-    last_names_ = &scopes_[key(std::string(scope))];
+    last_claims_ = &scopes_[key(std::string(scope))];
   }
-  return *last_names_;
+  return *last_claims_;
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/graph.hpp"
@@ -83,7 +81,12 @@ class NameClaims {
  private:
   using Names = std::unordered_map<std::string, Claimant>;  // By the key of the name.
 
-  Names& names_in(std::string_view scope);
+  struct Claims {
+    Names names;
+    bool holds_source_names = false;  // Those that `sources_` declares in the scope.
+  };
+
+  Claims& claims_in(std::string_view scope);
   void hold_source_names(std::string_view scope);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
   std::string key(std::string scoped_name) const;
@@ -95,11 +98,9 @@ class NameClaims {
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
-  std::unordered_map<std::string, Names> scopes_;  // By the key of the scope.
-  std::string last_scope_;                         // Claims come in runs for one scope.
-  Names* last_names_ = nullptr;
-  std::unordered_set<std::string> held_;  // The keys of the scopes taken from sources_.
-  std::optional<std::string> last_held_;
+  std::unordered_map<std::string, Claims> scopes_;  // By the key of the scope.
+  std::string last_scope_;
+  Claims* last_claims_ = nullptr;
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
   std::deque<std::string> kept_;  // A deque moves no element that it holds.
