@@ -21,8 +21,7 @@ Member member(std::string name, std::string_view kind, const Nameable& node) {
 Members components_base(const ComponentsBase& base) {
   Members members;
   for (const std::string_view name : base.members) {
-    members.emplace_back(std::string(name),
-                         Claimant::generated_for("interface", std::string(base.name)));
+    members.emplace_back(std::string(name), Claimant::generated_for("interface", base.name));
   }
   return members;
 }
@@ -33,12 +32,13 @@ void append(Members& members, Members more) {
 }
 
 // The operations and attributes of a scope, in the order of the text.
-void add_operations_and_attributes(const SemanticGraph::Scope& scope, Members& members) {
+void add_operations_and_attributes(const SemanticGraph::Scope& scope, MemberKinds& kinds,
+                                   Members& members) {
   for (const SemanticGraph::Names* edge : scope.names()) {
     const Nameable& node = edge->named();
-    if (dynamic_cast<const SemanticGraph::Operation*>(&node)) {
+    if (kinds.is_operation(node)) {
       members.push_back(member(edge->name().str(), "operation", node));
-    } else if (dynamic_cast<const SemanticGraph::Attribute*>(&node)) {
+    } else if (kinds.is_attribute(node)) {
       members.push_back(member(edge->name().str(), "attribute", node));
     }
   }
@@ -47,50 +47,55 @@ void add_operations_and_attributes(const SemanticGraph::Scope& scope, Members& m
 // Those of an interface, after those of its bases, each interface once.
 void add_interface_members(const SemanticGraph::Interface& interface,
                            std::unordered_set<const SemanticGraph::Interface*>& entered,
-                           Members& members) {
+                           MemberKinds& kinds, Members& members) {
   if (!entered.insert(&interface).second) {
     return;
   }
   for (const SemanticGraph::Inherits* edge : interface.inherits()) {
     add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->inheritee()), entered,
-                          members);
+                          kinds, members);
   }
-  add_operations_and_attributes(interface, members);
+  add_operations_and_attributes(interface, kinds, members);
 }
 
 // Those of each interface that a component or a home supports, in the order of the text.
 template <typename T>
-Members supported_members(const T& supporter) {
+Members supported_members(const T& supporter, MemberKinds& kinds) {
   Members members;
   std::unordered_set<const SemanticGraph::Interface*> entered;
   for (const SemanticGraph::Supports* edge : supporter.supports()) {
     add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()), entered,
-                          members);
+                          kinds, members);
   }
   return members;
 }
 
-// The operation of a port of the kind `Port`, in the interface of the component with `suffix`.
+// The operation of a port of the kind `Port`, which `is_port` tells, in the interface of the
+// component with `suffix`.
 template <typename Port>
-bool add_port(const Nameable& node, std::string_view kind, std::string_view suffix,
+bool add_port(KindOf& is_port, const Nameable& node, std::string_view kind, std::string_view suffix,
               Members& members) {
-  const auto* port = dynamic_cast<const Port*>(&node);
-  if (port != nullptr && PORT_OPERATION<Port>.interface_suffix == suffix) {
-    members.push_back(
-        member(std::string(PORT_OPERATION<Port>.prefix) + port->name().str(), kind, *port));
+  if (!is_port(node)) {
+    return false;
   }
-  return port != nullptr;
+  if (PORT_OPERATION<Port>.interface_suffix == suffix) {
+    members.push_back(
+        member(std::string(PORT_OPERATION<Port>.prefix) + node.name().str(), kind, node));
+  }
+  return true;
 }
 
-Members port_operations(const SemanticGraph::Component& component, std::string_view suffix) {
+Members port_operations(const SemanticGraph::Component& component, std::string_view suffix,
+                        MemberKinds& kinds) {
+  using namespace SemanticGraph;
   Members members;
-  for (const SemanticGraph::Names* edge : component.names()) {
+  for (const Names* edge : component.names()) {
     const Nameable& node = edge->named();
-    add_port<SemanticGraph::Provider>(node, "facet", suffix, members) ||
-        add_port<SemanticGraph::Consumer>(node, "consumer", suffix, members) ||
-        add_port<SemanticGraph::User>(node, "receptacle", suffix, members) ||
-        add_port<SemanticGraph::Publisher>(node, "publisher", suffix, members) ||
-        add_port<SemanticGraph::Emitter>(node, "emitter", suffix, members);
+    add_port<Provider>(kinds.is_provider, node, "facet", suffix, members) ||
+        add_port<Consumer>(kinds.is_consumer, node, "consumer", suffix, members) ||
+        add_port<User>(kinds.is_user, node, "receptacle", suffix, members) ||
+        add_port<Publisher>(kinds.is_publisher, node, "publisher", suffix, members) ||
+        add_port<Emitter>(kinds.is_emitter, node, "emitter", suffix, members);
   }
   return members;
 }
@@ -120,7 +125,7 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
 }
 
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
-  const std::string module = composition.scoped_name().str();
+  const std::string& module = composition.scoped_name().str();
   claims_.claim(composition.enclosing_scope()->scoped_name().str(), composition.name().str(),
                 Claimant::module("composition", module));
 
@@ -141,7 +146,7 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
 }
 
 void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
-  const std::string module = composition.scoped_name().str();
+  const std::string& module = composition.scoped_name().str();
   const auto implemented = [&](SemanticGraph::Executor& executor, std::string_view suffix) {
     return all_of(executor.implements().implementee(), suffix);
   };
@@ -187,14 +192,14 @@ MappingClaims::Interface MappingClaims::make_component_interface(
     made.inherited = components_base(is_monolith ? ENTERPRISE_COMPONENT : SESSION_CONTEXT);
   }
   if (is_monolith) {
-    append(made.inherited, supported_members(component));
+    append(made.inherited, supported_members(component, kinds_));
     for (const SemanticGraph::Names* edge : component.names()) {
-      if (dynamic_cast<const SemanticGraph::Attribute*>(&edge->named())) {
+      if (kinds_.is_attribute(edge->named())) {
         made.own.push_back(member(edge->name().str(), "attribute", edge->named()));
       }
     }
   }
-  append(made.own, port_operations(component, suffix));
+  append(made.own, port_operations(component, suffix, kinds_));
   return made;
 }
 
@@ -210,8 +215,8 @@ MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home&
     } else {
       made.inherited = components_base(HOME_EXECUTOR_BASE);
     }
-    append(made.inherited, supported_members(home));
-    add_operations_and_attributes(home, made.own);
+    append(made.inherited, supported_members(home, kinds_));
+    add_operations_and_attributes(home, kinds_, made.own);
   } else {
     made.inherited = all_of(home, Suffix::HOME_EXPLICIT);
     append(made.inherited, all_of(home, Suffix::HOME_IMPLICIT));
@@ -220,7 +225,7 @@ MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home&
 }
 
 void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claimant& claimant) {
-  const std::string scope = node.enclosing_scope()->scoped_name().str();
+  const std::string& scope = node.enclosing_scope()->scoped_name().str();
   const std::string name = "CCM_" + node.name().str() + std::string(suffix);
   claims_.claim(scope, name, claimant);
 

@@ -7,9 +7,21 @@
 #include <vector>
 
 #include "dravik/generation/graph.hpp"
+#include "dravik/generation/kind_of.hpp"
 #include "dravik/generation/name_claims.hpp"
 
 namespace DRAVIK::ExecutorMapping {
+
+// What each member of a scope is, asked of the graph once for each class of node.
+struct MemberKinds {
+  KindOf is_operation = kind_of<SemanticGraph::Operation>();
+  KindOf is_attribute = kind_of<SemanticGraph::Attribute>();
+  KindOf is_provider = kind_of<SemanticGraph::Provider>();
+  KindOf is_consumer = kind_of<SemanticGraph::Consumer>();
+  KindOf is_user = kind_of<SemanticGraph::User>();
+  KindOf is_publisher = kind_of<SemanticGraph::Publisher>();
+  KindOf is_emitter = kind_of<SemanticGraph::Emitter>();
+};
 
 // The names of the mapping's IDL scopes: those that the sources declare at file scope and in their
 // modules, and those that the mapping declares for each home, component, interface and composition
@@ -48,6 +60,7 @@ class MappingClaims {
   void inherit(const std::string& scope, const Members& members);
 
   NameClaims claims_;
+  MemberKinds kinds_;
   std::map<std::pair<const SemanticGraph::Nameable*, std::string_view>, Interface> interfaces_;
 };
 

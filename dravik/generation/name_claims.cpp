@@ -1,6 +1,7 @@
 #include "dravik/generation/name_claims.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace DRAVIK {
 namespace {
@@ -45,14 +46,14 @@ NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* 
 
 // A composition is left to the generators, which declare what it holds where they declare it.
 void NameClaims::hold_source_names(std::string_view scope) {
-  // Claims come in runs for one scope.
-  if (sources_ == nullptr || (last_held_ && *last_held_ == scope)) {
+  if (sources_ == nullptr) {
     return;
   }
-  last_held_ = scope;
-  if (!held_.insert(key(std::string(scope))).second) {
+  Claims& claims = claims_in(scope);
+  if (claims.holds_source_names) {
     return;
   }
+  claims.holds_source_names = true;
   const std::string idl_scope =
       language_ == Language::IDL || scope.empty() ? std::string(scope) : "::" + std::string(scope);
   for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
@@ -68,17 +69,16 @@ void NameClaims::hold_source_names(std::string_view scope) {
   }
 }
 
-// Only its identity is made here, and its description only for a report.
+// Its identity and its description are made of the edge, should a report need them.
 void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
-  std::string identity(Claimant::MODULE);
-  if (!is_module_(edge.named())) {
-    identity = edge.scope().scoped_name().str() + "::" + edge.name().str();
-  }
-  claim(scope, edge.name().str(),
-        {.identity = std::move(identity), .is_source = true, .source = &edge});
+  claim(
+      scope, edge.name().str(),
+      {.identity = is_module_(edge.named()) ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
+       .is_source = true,
+       .source = &edge});
 }
 
-bool NameClaims::claim(std::string_view scope, std::string_view name, Claimant claimant,
+bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {
   if (!claimant.is_source) {
     hold_source_names(scope);
@@ -89,31 +89,29 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, Claimant c
     if (!claimant.is_source) {
       hold_source_names(around);
     }
-    const Names& outer = names_in(around);
+    const Names& outer = claims_in(around).names;
     const auto enclosing = outer.find(key(std::string(last_component(scope))));
     if (enclosing != outer.end()) {
       refuse_unless_both_source(scoped(scope, name), enclosing->second, claimant);
     }
   }
 
-  Names& names = names_in(scope);
-  const auto found = names.find(key(std::string(name)));
-  if (found == names.end()) {
-    names.emplace(key(std::string(name)), std::move(claimant));
-    return true;
-  }
-  if (found->second.identity != claimant.identity) {
+  const auto [found, is_new] = claims_in(scope).names.try_emplace(key(std::string(name)), claimant);
+  if (!is_new && identity(found->second) != identity(claimant)) {
     refuse_unless_both_source(scoped(scope, name), found->second, claimant);
   }
-  return false;
+  return is_new;
 }
 
-NameClaims::Names& NameClaims::names_in(std::string_view scope) {
-  if (last_names_ == nullptr || scope != last_scope_) {
+std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
+
+NameClaims::Claims& NameClaims::claims_in(std::string_view scope) {
+  // Claims come in runs for one scope.
+  if (last_claims_ == nullptr || scope != last_scope_) {
     last_scope_ = scope;
-    last_names_ = &scopes_[key(std::string(scope))];
+    last_claims_ = &scopes_[key(std::string(scope))];
   }
-  return *last_names_;
+  return *last_claims_;
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {
@@ -147,6 +145,21 @@ void NameClaims::refuse_unless_both_source(const std::string& name, const Claima
   }
 }
 
+std::string NameClaims::identity(const Claimant& claimant) {
+  if (claimant.identity == Claimant::Identity::MODULE) {
+    return "a module";
+  }
+  if (claimant.source != nullptr) {
+    // Of the edge and not of its node: a typedef leads to the type that it names.
+    const SemanticGraph::Names& edge = *claimant.source;
+    return edge.scope().scoped_name().str() + "::" + edge.name().str();
+  }
+  if (claimant.identity == Claimant::Identity::KIND_AND_NAME) {
+    return describe(claimant);
+  }
+  return std::string(claimant.name);
+}
+
 std::string NameClaims::describe(const Claimant& claimant) {
   if (claimant.source != nullptr) {
     // By its scoped name in IDL, whatever the language of the scope.
@@ -157,7 +170,10 @@ std::string NameClaims::describe(const Claimant& claimant) {
         .append("::")
         .append(edge.name().str());
   }
-  return claimant.description.empty() ? claimant.identity : claimant.description;
+  if (claimant.kind.empty()) {
+    return std::string(claimant.name);
+  }
+  return std::string(claimant.kind).append(" ").append(claimant.name);
 }
 
 }  // namespace DRAVIK

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
-#include <utility>
 
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/graph.hpp"
@@ -14,26 +12,37 @@
 namespace DRAVIK {
 
 // Whom a name is declared for. Claims of one identity never clash, so a declaration that the source
-// repeats, or that two paths lead to, may claim its names again.
+// repeats, or that two paths lead to, may claim its names again. A claimant holds only views, of
+// what outlives the claims, so that a claim costs no copy: its identity is compared, and its
+// description built, only where a name is claimed twice.
 struct Claimant {
-  std::string identity;       // The scoped name of the declaration of the source.
-  std::string description{};  // As the report names it: "attribute ::M::C::a". Empty: the identity.
-  bool is_source = false;     // Declared by the source itself, and not by a generated file.
+  enum class Identity {
+    NAME,           // Its scoped name, or the text that names what is no declaration.
+    KIND_AND_NAME,  // Its description: two declarations of one name but of different kinds meet.
+    MODULE,         // Modules, and the namespaces of C++, may be opened again by anyone.
+  };
+
+  // The scoped name of the declaration of the source, or a text such as "the include guard". It
+  // views a literal, the graph or what the claims keep.
+  std::string_view name{};
+  std::string_view kind{};  // As the report names it: "attribute". Empty: the name alone.
+  Identity identity = Identity::NAME;
+  bool is_source = false;  // Declared by the source itself, and not by a generated file.
   const SemanticGraph::Names* source = nullptr;  // What the source declares, when it says whom.
 
   // The declaration as the source names it, for a generated declaration.
-  static Claimant generated_for(std::string_view kind, std::string scoped_name) {
-    std::string description = std::string(kind) + " " + scoped_name;
-    return {std::move(scoped_name), std::move(description)};
+  static Claimant generated_for(std::string_view kind, std::string_view scoped_name) {
+    return {.name = scoped_name, .kind = kind};
   }
 
-  // Two declarations of one scoped name but of different kinds then meet.
-  Claimant with_kind_in_identity() const { return {description, description, is_source, source}; }
+  Claimant with_kind_in_identity() const {
+    Claimant claimant = *this;
+    claimant.identity = Identity::KIND_AND_NAME;
+    return claimant;
+  }
 
-  // Modules, and the namespaces of C++, may be opened again by anyone.
-  static constexpr std::string_view MODULE = "a module";
-  static Claimant module(std::string_view kind, const std::string& scoped_name) {
-    return {std::string(MODULE), std::string(kind) + " " + scoped_name};
+  static Claimant module(std::string_view kind, std::string_view scoped_name) {
+    return {.name = scoped_name, .kind = kind, .identity = Identity::MODULE};
   }
 };
 
@@ -60,8 +69,11 @@ class NameClaims {
   // Claims `name` in `scope`, which is a scoped name, empty for the file scope. True when the name
   // is new, and false when the claimant has it already. Throws GenerationError when another
   // claimant has it, or when `scope` is closed and has the name itself.
-  bool claim(std::string_view scope, std::string_view name, Claimant claimant,
+  bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
              Scope kind = Scope::CLOSED);
+
+  // A copy of `text` that lasts as long as the claims, for a claimant whose name is built.
+  std::string_view keep(std::string text);
 
   // The scoped name of `name` in `scope`.
   std::string scoped(std::string_view scope, std::string_view name) const;
@@ -69,24 +81,29 @@ class NameClaims {
  private:
   using Names = std::unordered_map<std::string, Claimant>;  // By the key of the name.
 
-  Names& names_in(std::string_view scope);
+  struct Claims {
+    Names names;
+    bool holds_source_names = false;  // Those that `sources_` declares in the scope.
+  };
+
+  Claims& claims_in(std::string_view scope);
   void hold_source_names(std::string_view scope);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
   std::string key(std::string scoped_name) const;
   bool same(std::string_view left, std::string_view right) const;
   void refuse_unless_both_source(const std::string& name, const Claimant& owner,
                                  const Claimant& claimant) const;
+  static std::string identity(const Claimant& claimant);
   static std::string describe(const Claimant& claimant);
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
-  std::unordered_map<std::string, Names> scopes_;  // By the key of the scope.
-  std::string last_scope_;                         // Claims come in runs for one scope.
-  Names* last_names_ = nullptr;
-  std::unordered_set<std::string> held_;  // The keys of the scopes taken from sources_.
-  std::optional<std::string> last_held_;
+  std::unordered_map<std::string, Claims> scopes_;  // By the key of the scope.
+  std::string last_scope_;
+  Claims* last_claims_ = nullptr;
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
+  std::deque<std::string> kept_;  // A deque moves no element that it holds.
 };
 
 }  // namespace DRAVIK

@@ -107,13 +107,13 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   std::string glue_scope(const Nameable& node) {
     const std::string composition = block().composition->name().str();
     const std::string glue = glue_namespace(node);
-    claims_.claim(composition, glue, Claimant::module("namespace", composition + "::" + glue),
-                  NAMESPACE);
-    return composition + "::" + glue;
+    const std::string_view scope = claims_.keep(composition + "::" + glue);
+    claims_.claim(composition, glue, Claimant::module("namespace", scope), NAMESPACE);
+    return std::string(scope);
   }
 
   static Claimant claimant(const Nameable& declaration) {
-    return {declaration.scoped_name().str()};
+    return {.name = declaration.scoped_name().str()};
   }
 
   // True when the name is new, and false when `declaration` has it already.
@@ -132,9 +132,9 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
  public:
   explicit MacroNames(const FileNames& names) : guard_(names.guard), export_(names.export_macro) {
-    claims_.claim("", names.guard, {"the include guard"}, NAMESPACE);
+    claims_.claim("", names.guard, {.name = "the include guard"}, NAMESPACE);
     if (!names.export_macro.empty()) {
-      claims_.claim("", names.export_macro, {"the export macro"}, NAMESPACE);
+      claims_.claim("", names.export_macro, {.name = "the export macro"}, NAMESPACE);
     }
   }
 
@@ -162,10 +162,10 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
       for (const SemanticGraph::Receives* receives : operation->receives()) {
         const std::string& parameter = receives->parameter().name();
         if (is_macro(parameter)) {
-          claim(parameter, std::string("parameter ")
-                               .append(parameter)
-                               .append(" of ")
-                               .append(node.scoped_name().str()));
+          claim(parameter, claims_.keep(std::string("parameter ")
+                                            .append(parameter)
+                                            .append(" of ")
+                                            .append(node.scoped_name().str())));
         }
       }
     }
@@ -174,8 +174,8 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
   // Asked of every name, so it compares without the claims.
   bool is_macro(const std::string& name) const { return name == guard_ || name == export_; }
 
-  void claim(const std::string& name, const std::string& description) {
-    claims_.claim("", name, {.identity = description, .is_source = true}, NAMESPACE);
+  void claim(const std::string& name, std::string_view description) {
+    claims_.claim("", name, {.name = description, .is_source = true}, NAMESPACE);
   }
 
   std::string_view guard_;
