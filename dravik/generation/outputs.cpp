@@ -26,33 +26,6 @@ constexpr std::size_t PIECE = 65536;
 
 using Text = std::vector<std::string>;  // Pieces of up to PIECE bytes.
 
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(descriptor_, other.descriptor_);
-    return *this;
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { close(); }
-
-  explicit operator bool() const { return descriptor_ >= 0; }
-  int get() const { return descriptor_; }
-
-  std::error_code close() {
-    if (descriptor_ >= 0 && ::close(std::exchange(descriptor_, -1)) != 0) {
-      return last_error();
-    }
-    return {};
-  }
-
- private:
-  int descriptor_ = -1;
-};
-
 std::error_code write_all(int descriptor, std::string_view data) {
   while (!data.empty()) {
     const ssize_t written = ::write(descriptor, data.data(), data.size());
@@ -74,7 +47,7 @@ std::error_code write_text(int descriptor, const Text& text) {
 }
 
 std::error_code copy_file(const std::string& name, int descriptor) {
-  const Descriptor from(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  const FileDescriptor from(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (!from) {
     return last_error();
   }
@@ -181,8 +154,8 @@ struct Outputs::Pending {
   Unopened when_unopened = Unopened::DROPPED;
   std::unique_ptr<Replacement> replacement{};
   Text text{};
-  Descriptor opened{};  // A device or a pipe, held open from when it is written.
-  Descriptor pinned{};  // A regular file written in place, held so that its number stays its.
+  FileDescriptor opened{};  // A device or a pipe, held open from when it is written.
+  FileDescriptor pinned{};  // A regular file written in place, held so that its number stays its.
   std::pair<dev_t, ino_t> file{};  // That file's number, while it is pinned.
   std::string failure{};           // Found before the end, reported in its turn.
 };
@@ -244,7 +217,7 @@ bool Outputs::open(Pending& output) const {
   if (!file || (exists && !S_ISREG(status.st_mode))) {
     // A device or a pipe is not ours to replace or to remove. It is opened now, as a reader at the
     // other end of a pipe expects, and written at the end.
-    output.opened = Descriptor(::open(output.name.c_str(), O_WRONLY | O_CLOEXEC));
+    output.opened = FileDescriptor(::open(output.name.c_str(), O_WRONLY | O_CLOEXEC));
     return bool(output.opened);
   }
   output.replacement =
@@ -267,7 +240,7 @@ bool Outputs::open(Pending& output) const {
 // such file stays open until the run ends, so that no number is freed and given to another file
 // while they are compared.
 void Outputs::pin(Pending& output, const std::string& file) const {
-  output.pinned = Descriptor(::open(file.c_str(), O_PATH | O_CLOEXEC));
+  output.pinned = FileDescriptor(::open(file.c_str(), O_PATH | O_CLOEXEC));
   struct stat status {};
   if (!output.pinned || ::fstat(output.pinned.get(), &status) != 0) {
     output.pinned.close();
@@ -346,7 +319,7 @@ void Outputs::replace(Pending& output) {
   Replacement& replacement = *output.replacement;
   // Opened first, so that a file that the user may not write is refused as when it was written in
   // place.
-  Descriptor older(::open(replacement.target().c_str(), O_WRONLY | O_CLOEXEC));
+  FileDescriptor older(::open(replacement.target().c_str(), O_WRONLY | O_CLOEXEC));
   if (!older && errno != ENOENT) {
     unopened(output, [&] {
       put_on_standard_output(
@@ -374,7 +347,7 @@ void Outputs::write_in_place(Pending& output,
   std::optional<EndingSignalsHeld> held;
   if (!output.opened) {
     held.emplace();
-    output.opened = Descriptor(::open(output.name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    output.opened = FileDescriptor(::open(output.name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   }
   if (!output.opened) {
     unopened(output, text_to_standard_output);

@@ -29,8 +29,9 @@ Replacement::Replacement(std::string target, std::optional<mode_t> mode)
     temporary_ = temporary_name(target_, attempts++);
     // A signal between the two would leave the file behind.
     const EndingSignalsHeld held;
-    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor_ >= 0) {
+    descriptor_ =
+        FileDescriptor(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (descriptor_) {
       pending_ = RemovedOnSignal::add(temporary_);
       break;
     }
@@ -39,12 +40,12 @@ Replacement::Replacement(std::string target, std::optional<mode_t> mode)
       break;
     }
   }
-  if (descriptor_ < 0) {
+  if (!descriptor_) {
     temporary_.clear();
     return;
   }
   error_.clear();
-  if (mode && ::fchmod(descriptor_, *mode & 07777) != 0) {
+  if (mode && ::fchmod(descriptor_.get(), *mode & 07777) != 0) {
     error_ = last_error();
     close();
   }
@@ -57,13 +58,6 @@ Replacement::~Replacement() {
     ::unlink(temporary_.c_str());
     RemovedOnSignal::forget(*pending_);
   }
-}
-
-std::error_code Replacement::close() {
-  if (descriptor_ >= 0 && ::close(std::exchange(descriptor_, -1)) != 0) {
-    return last_error();
-  }
-  return {};
 }
 
 std::error_code Replacement::commit() {

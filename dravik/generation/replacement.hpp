@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,10 +7,9 @@
 
 #include <sys/types.h>
 
-namespace DRAVIK {
+#include "dravik/generation/file_descriptor.hpp"
 
-// Why the system call that failed last failed.
-inline std::error_code last_error() { return {errno, std::generic_category()}; }
+namespace DRAVIK {
 
 // A temporary file beside the one that it is to replace, which takes that one's place only when it
 // is committed. Until then the file that it replaces stays as it was. If the run ends first, by an
@@ -31,10 +29,10 @@ class Replacement {
 
   // Where to write until `close`; -1 if the temporary could not be made, for the reason that
   // `error` gives.
-  int descriptor() const { return descriptor_; }
+  int descriptor() const { return descriptor_.get(); }
   std::error_code error() const { return error_; }
 
-  std::error_code close();
+  std::error_code close() { return descriptor_.close(); }
 
   // Renames the closed temporary to the target. On failure the temporary is removed when the
   // replacement is, and the target is left as it was.
@@ -43,7 +41,7 @@ class Replacement {
  private:
   std::string target_;
   std::string temporary_;
-  int descriptor_ = -1;
+  FileDescriptor descriptor_;
   std::error_code error_;
   std::optional<std::size_t> pending_;  // Until it is committed or removed.
 };
