@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/kind_of.hpp"
 #include "dravik/generation/name_claims.hpp"
@@ -93,7 +94,9 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
           Claimant::generated_for("component executor", executor.scoped_name().str());
       claimant.is_source = true;
       claims_.claim(scope, executor.name().str(), claimant, NAMESPACE);
-      claims_.claim(scope, executor.name().str() + "_Context", claimant, NAMESPACE);
+      claims_.claim(scope,
+                    executor.name().str() + std::string(ExecutorMapping::EXECUTOR_CONTEXT_SUFFIX),
+                    claimant, NAMESPACE);
     });
     Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
       Claimant claimant = Claimant::generated_for("home executor", executor.scoped_name().str());
