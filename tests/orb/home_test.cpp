@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "shop_fixture.hpp"
 
@@ -126,14 +127,18 @@ TEST(FailingActivation, LeavesTheHomesAloneAndPassesOnTheException) {
     const Shop::Chain::StoreHome_var store_home = install_home<Shop::Chain::StoreHome>(
         container, createStoreHome_Servant, make_store_home_executor());
 
-    while_activating = [] { throw CORBA::NO_RESOURCES(); };
+    at_step = [](const std::string& step) {
+      if (step == "activate") {
+        throw CORBA::NO_RESOURCES();
+      }
+    };
     EXPECT_THROW(depot_home->create(), CORBA::NO_RESOURCES);
     EXPECT_THROW(store_home->open("market", 3), CORBA::NO_RESOURCES);
     // What the activation raised is passed on, and not what the uninstall raises after it.
     container.after_uninstalling = [] { throw CORBA::TRANSIENT(); };
     EXPECT_THROW(depot_home->create(), CORBA::NO_RESOURCES);
     container.after_uninstalling = nullptr;
-    while_activating = nullptr;
+    at_step = nullptr;
     EXPECT_EQ(container.installed(), 2);
     EXPECT_EQ(journal, (Journal{"context", "activate", "remove", "context", "activate", "remove",
                                 "context", "activate", "remove"}));

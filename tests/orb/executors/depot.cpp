@@ -33,6 +33,7 @@ class DepotExecutor final
 class DepotHomeExecutor final : public Executor<DepotImpl::DepotHomeExec> {
  public:
   Components::EnterpriseComponent_ptr create() override {
+    take_step("make");
     return instead_of_a_depot ? instead_of_a_depot() : new DepotExecutor;
   }
 };

@@ -17,10 +17,20 @@ inline Components::EventBase_var last_event;
 
 // Stand-ins for executors that misbehave, while a test sets them: what a depot does with each event
 // after it has noted it, given the name of the port; what the depot home makes in place of a depot;
-// and what every component executor does when it has noted its activation.
+// and what an executor does at each step of its life, given the step: that which a component
+// executor notes in the journal, or "make" for a home executor that is asked for a component.
 inline std::function<void(const std::string& port)> while_consuming;
 inline std::function<Components::EnterpriseComponent_ptr()> instead_of_a_depot;
-inline std::function<void()> while_activating;
+inline std::function<void(const std::string& step)> at_step;
+
+// How many component executors there are.
+inline int live_component_executors = 0;
+
+inline void take_step(const std::string& step) {
+  if (at_step) {
+    at_step(step);
+  }
+}
 
 Components::HomeExecutorBase_ptr make_store_home_executor();
 Components::HomeExecutorBase_ptr make_depot_home_executor();
@@ -47,19 +57,24 @@ class NamedExecutor : public Executor<Interface> {
 template <typename Base, typename Context>
 class SessionExecutor : public Base {
  public:
+  SessionExecutor() { ++live_component_executors; }
+  SessionExecutor(const SessionExecutor&) = delete;
+  ~SessionExecutor() override { --live_component_executors; }
+
   void set_session_context(Components::SessionContext_ptr context) override {
     context_ = Context::_narrow(context);
-    journal.emplace_back("context");
+    note("context");
   }
-  void ccm_activate() override {
-    journal.emplace_back("activate");
-    if (while_activating) {
-      while_activating();
-    }
-  }
-  void ccm_passivate() override { journal.emplace_back("passivate"); }
+  void ccm_activate() override { note("activate"); }
+  void ccm_passivate() override { note("passivate"); }
   void ccm_remove() override { journal.emplace_back("remove"); }
 
  protected:
   typename Context::_var_type context_;
+
+ private:
+  static void note(const std::string& step) {
+    journal.push_back(step);
+    take_step(step);
+  }
 };

@@ -44,16 +44,18 @@ class StoreHomeExecutor final : public NamedExecutor<StoreImpl::StoreHomeExec> {
   Components::EnterpriseComponent_ptr create() override { return open("unnamed", default_staff_); }
 
   Components::EnterpriseComponent_ptr open(const char* name, CORBA::Long staff) override {
+    take_step("make");
     if (stores_.contains(name)) {
       throw Trade::Refused("name taken");
     }
     stores_[name] = new StoreExecutor;
     stores_[name]->name(name);
     stores_[name]->staff(staff);
-    return find(name);
+    return Components::EnterpriseComponent::_duplicate(stores_[name]);
   }
 
   Components::EnterpriseComponent_ptr find(const char* name) override {
+    take_step("make");
     return stores_.contains(name) ? Components::EnterpriseComponent::_duplicate(stores_[name])
                                   : Components::EnterpriseComponent::_nil();
   }

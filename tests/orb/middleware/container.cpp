@@ -28,20 +28,23 @@ Session_Container::~Session_Container() {
   adapter = nullptr;
 }
 
-CORBA::Object_ptr Session_Container::install_servant(PortableServer::Servant servant) {
+CORBA::Object_ptr Session_Container::install_servant(PortableServer::Servant servant)
+    GUB_THROW_SPEC((CORBA::SystemException)) {
   PortableServer::ObjectId_var id;
   return install_component(servant, id.out());
 }
 
 CORBA::Object_ptr Session_Container::install_component(PortableServer::Servant servant,
-                                                       PortableServer::ObjectId_out id) {
+                                                       PortableServer::ObjectId_out id)
+    GUB_THROW_SPEC((CORBA::SystemException)) {
   id = adapter->activate_object(servant);
   ++installed_;
   return adapter->id_to_reference(*id.ptr());
 }
 
 void Session_Container::uninstall_component(CORBA::Object_ptr component,
-                                            PortableServer::ObjectId_out id) {
+                                            PortableServer::ObjectId_out id)
+    GUB_THROW_SPEC((CORBA::SystemException)) {
   id = adapter->reference_to_id(component);
   adapter->deactivate_object(*id.ptr());
   --installed_;
@@ -50,7 +53,8 @@ void Session_Container::uninstall_component(CORBA::Object_ptr component,
   }
 }
 
-CORBA::Object_ptr Session_Container::get_objref(PortableServer::Servant servant) {
+CORBA::Object_ptr Session_Container::get_objref(PortableServer::Servant servant)
+    GUB_THROW_SPEC((CORBA::SystemException)) {
   return adapter->servant_to_reference(servant);
 }
 

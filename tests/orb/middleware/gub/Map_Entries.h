@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <list>
 
-// What the maps share: they visit their entries in the order bound, and return 0 for success.
+// What the maps share: they visit their entries in the order bound, and return 0 for success. Like
+// all of the middleware, it is written in C++14.
 template <typename Key, typename Value>
 class GUB_Map_Entries {
  public:
@@ -17,13 +18,15 @@ class GUB_Map_Entries {
   iterator end() { return entries_.end(); }
 
  protected:
-  iterator find(const auto& is_key) {
-    return std::ranges::find_if(entries_,
-                                [&](const ENTRY& entry) { return is_key(entry.ext_id_); });
+  template <typename IsKey>
+  iterator find(const IsKey& is_key) {
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [&](const ENTRY& entry) { return is_key(entry.ext_id_); });
   }
 
   // Hands out and forgets the value of the first entry whose key `is_key`.
-  int unbind_first(const auto& is_key, Value& value) {
+  template <typename IsKey>
+  int unbind_first(const IsKey& is_key, Value& value) {
     const iterator entry = find(is_key);
     if (entry == end()) {
       return -1;

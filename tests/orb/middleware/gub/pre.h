@@ -13,7 +13,13 @@
 #define GUB_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS
 #define GUB_ENV_SINGLE_ARG_PARAMETER
 
+// Where the language still has dynamic exception specifications, every operation gets its throw
+// list, and an exception that leaves it unlisted ends the program.
+#if __cplusplus < 201703L
+#define GUB_THROW_SPEC(exceptions) throw exceptions
+#else
 #define GUB_THROW_SPEC(exceptions)
+#endif
 #define GUB_THROW(exception) throw exception
 #define GUB_THROW_RETURN(exception, result) throw exception
 #define GUB_CHECK
@@ -21,6 +27,7 @@
 
 #define GUB_TRY_NEW_ENV try
 #define GUB_TRY_CHECK
+#define GUB_CATCH(type, variable) catch (const type& variable)
 #define GUB_CATCHANY catch (const ::CORBA::Exception&)
 #define GUB_RE_THROW throw
 #define GUB_ENDTRY

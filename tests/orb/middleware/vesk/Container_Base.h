@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <functional>
 
+#include "gub/pre.h"
 #include "xov/corba.h"
 
 namespace VESK {
 
-// Keeps servants active in an object adapter of its own. Only one may exist at a time.
+// Keeps servants active in an object adapter of its own. Only one may exist at a time. Servants
+// rely on it to raise nothing but system exceptions.
 class Session_Container {
  public:
   explicit Session_Container(CORBA::ORB_ptr orb);
@@ -15,11 +17,15 @@ class Session_Container {
   // Releases every servant that is still installed.
   ~Session_Container();
 
-  CORBA::Object_ptr install_servant(PortableServer::Servant servant);
+  CORBA::Object_ptr install_servant(PortableServer::Servant servant)
+      GUB_THROW_SPEC((CORBA::SystemException));
   CORBA::Object_ptr install_component(PortableServer::Servant servant,
-                                      PortableServer::ObjectId_out id);
-  void uninstall_component(CORBA::Object_ptr component, PortableServer::ObjectId_out id);
-  CORBA::Object_ptr get_objref(PortableServer::Servant servant);
+                                      PortableServer::ObjectId_out id)
+      GUB_THROW_SPEC((CORBA::SystemException));
+  void uninstall_component(CORBA::Object_ptr component, PortableServer::ObjectId_out id)
+      GUB_THROW_SPEC((CORBA::SystemException));
+  CORBA::Object_ptr get_objref(PortableServer::Servant servant)
+      GUB_THROW_SPEC((CORBA::SystemException));
 
   // For tests: how many servants are installed now.
   std::size_t installed() const { return installed_; }

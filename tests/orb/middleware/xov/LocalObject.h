@@ -16,5 +16,5 @@ class XOV_Local_RefCounted_Object : public virtual CORBA::LocalObject {
   }
 
  private:
-  std::atomic<int> references_ = 1;
+  std::atomic<int> references_{1};
 };
