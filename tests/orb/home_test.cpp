@@ -75,6 +75,13 @@ TEST_F(Home, FinderGivesNilAndActivatesNothingWhenItsExecutorFindsNothing) {
   EXPECT_EQ(take_journal(), Journal{});
 }
 
+// A client would take a nil answer for a component that is not there.
+TEST_F(Home, FinderRefusesWhatIsNoExecutorOfItsComponent) {
+  instead_of_a_store = make_depot_executor;
+  EXPECT_THROW(store_home->find("corner"), CORBA::INTERNAL);
+  EXPECT_EQ(take_journal(), Journal{});
+}
+
 TEST_F(Home, ForwardsItsOwnOperationsAndThoseOfAnAbstractInterface) {
   String_var last_name;
   EXPECT_EQ(store_home->count(last_name), 1);

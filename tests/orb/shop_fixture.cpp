@@ -28,6 +28,7 @@ ShopFixture::ShopFixture()
 ShopFixture::~ShopFixture() {
   while_consuming = nullptr;
   instead_of_a_depot = nullptr;
+  instead_of_a_store = nullptr;
   at_step = nullptr;
   last_event = nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dravik/generation/generated_text.hpp"
 #include "dravik/servant/signature.hpp"
 
@@ -9,6 +11,9 @@ namespace DRAVIK::Servant {
 
 // The servants of facets and of consumers have it too.
 inline const Signature GET_COMPONENT{.result = "::CORBA::Object_ptr", .name = "_get_component"};
+
+// What an executor raises where it fails to make a component, or at a step of a component's life.
+inline constexpr std::string_view CCM_EXCEPTION = "::Components::CCMException";
 
 namespace Component {
 
@@ -33,8 +38,9 @@ inline const Signature REMOVE{
 inline const Signature GET_ALL_PORTS{.result = "::Components::ComponentPortDescription *",
                                      .name = "get_all_ports"};
 
-inline const Signature ACTIVATE{.name = "_vesk_activate"};
-inline const Signature PASSIVATE{.name = "_vesk_passivate"};
+// Each passes on what the executor raises as it hears of the step.
+inline const Signature ACTIVATE{.name = "_vesk_activate", .raises = {CCM_EXCEPTION}};
+inline const Signature PASSIVATE{.name = "_vesk_passivate", .raises = {CCM_EXCEPTION}};
 
 }  // namespace Component
 }  // namespace DRAVIK::Servant

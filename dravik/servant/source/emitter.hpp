@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dravik/servant/emitter_base.hpp"
 #include "dravik/servant/signature.hpp"
@@ -38,6 +40,33 @@ class Emitter : public EmitterBase {
   void forward(const Signature& signature, const std::string& target) const {
     const std::string call = target + "->" + forwarding_call(signature);
     define(signature, signature.result == "void" ? call : "return " + call);
+  }
+
+  // Writes `call`, a statement in the body of `caller` that may raise `raised` beside system
+  // exceptions. What `caller` does not declare of these is raised as `failure` in its place. Where
+  // anything is raised, the body returns `failed`, or nothing if that is empty. The texts may hold
+  // placeholders.
+  void call_raising(const Signature& caller, std::string_view call,
+                    const std::vector<std::string_view>& raised, std::string_view failure,
+                    std::string_view failed = {}) const {
+    const std::string check = failed.empty() ? std::string("GUB_CHECK;")
+                                             : "GUB_CHECK_RETURN (" + std::string(failed) + ");";
+    std::string catches;
+    for (const std::string_view exception : raised) {
+      if (std::ranges::find(caller.raises, exception) == caller.raises.end()) {
+        catches += "GUB_CATCH (" + std::string(exception) + ", _vesk_ex)\n{\n";
+        catches += failed.empty() ? "GUB_THROW (" + std::string(failure) + ");"
+                                  : "GUB_THROW_RETURN (\n" + std::string(failure) + ",\n" +
+                                        std::string(failed) + ");";
+        catches += "\n}\n";
+      }
+    }
+    if (catches.empty()) {
+      write(std::string(call) + '\n' + check + "\n\n");
+    } else {
+      write("GUB_TRY_NEW_ENV\n{\n" + std::string(call) + "\nGUB_TRY_CHECK;\n}\n" + catches +
+            "GUB_ENDTRY;\n" + check + "\n\n");
+    }
   }
 
   void forward_to_executor(const Signature& signature) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "dravik/servant/plan.hpp"
@@ -81,33 +82,11 @@ class HomeEmitter final : private Emitter {
     close_block();
   }
 
-  void create() const {
-    define(Home::CREATE, R"(
-      if (this->executor_.in () == 0)
-      {
-        GUB_THROW_RETURN (
-        ::CORBA::INTERNAL (),
-        ${component}::_nil ());
-      }
-
-      ::Components::EnterpriseComponent_var _vesk_ec =
-      this->executor_->create (GUB_ENV_SINGLE_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${component}::_nil ());
-
-      ${component_executor}_var _vesk_comp =
-      ${component_executor}::_narrow (
-      _vesk_ec.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${component}::_nil ());
-
-      return this->_vesk_activate_component (
-      _vesk_comp.in ()
-      GUB_ENV_ARG_PARAMETER);
-    )");
-  }
+  void create() const { FactoryEmitter(context_).create(); }
 
   // A home removes only the components that it created. Those of another home stay in its map, for
-  // it to remove.
+  // it to remove. A component whose executor fails to become passive is removed all the same, as
+  // the container lets it go first, and the client gets RemoveFailure.
   void remove_component() const {
     open_definition(Home::REMOVE_COMPONENT);
     write(R"(
@@ -152,10 +131,13 @@ class HomeEmitter final : private Emitter {
       _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_CHECK;
 
-      this->_vesk_passivate_component (
-      _vesk_comp.in ()
-      GUB_ENV_ARG_PARAMETER);
     )");
+    call_raising(Home::REMOVE_COMPONENT,
+                 "this->_vesk_passivate_component (\n"
+                 "_vesk_comp.in ()\n"
+                 "GUB_ENV_ARG_PARAMETER);",
+                 Home::PASSIVATE_COMPONENT.raises,
+                 std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
     close_block();
   }
 

@@ -41,3 +41,5 @@ class DepotHomeExecutor final : public Executor<DepotImpl::DepotHomeExec> {
 }  // namespace
 
 Components::HomeExecutorBase_ptr make_depot_home_executor() { return new DepotHomeExecutor; }
+
+Components::EnterpriseComponent_ptr make_depot_executor() { return new DepotExecutor; }

@@ -16,11 +16,13 @@ inline Journal journal;
 inline Components::EventBase_var last_event;
 
 // Stand-ins for executors that misbehave, while a test sets them: what a depot does with each event
-// after it has noted it, given the name of the port; what the depot home makes in place of a depot;
-// and what an executor does at each step of its life, given the step: that which a component
-// executor notes in the journal, or "make" for a home executor that is asked for a component.
+// after it has noted it, given the name of the port; what the depot home makes in place of a depot,
+// and the store home finds in place of a store; and what an executor does at each step of its life,
+// given the step: that which a component executor notes in the journal, or "make" for a home
+// executor that is asked for a component.
 inline std::function<void(const std::string& port)> while_consuming;
 inline std::function<Components::EnterpriseComponent_ptr()> instead_of_a_depot;
+inline std::function<Components::EnterpriseComponent_ptr()> instead_of_a_store;
 inline std::function<void(const std::string& step)> at_step;
 
 // How many component executors there are.
@@ -35,6 +37,7 @@ inline void take_step(const std::string& step) {
 Components::HomeExecutorBase_ptr make_store_home_executor();
 Components::HomeExecutorBase_ptr make_depot_home_executor();
 Components::EnterpriseComponent_ptr make_store_executor();
+Components::EnterpriseComponent_ptr make_depot_executor();
 Trade::CCM_Till_ptr make_till_executor();
 Audit::CCM_Ledger_ptr make_ledger_executor(Components::SessionContext_ptr context);
 

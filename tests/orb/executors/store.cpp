@@ -56,6 +56,9 @@ class StoreHomeExecutor final : public NamedExecutor<StoreImpl::StoreHomeExec> {
 
   Components::EnterpriseComponent_ptr find(const char* name) override {
     take_step("make");
+    if (instead_of_a_store) {
+      return instead_of_a_store();
+    }
     return stores_.contains(name) ? Components::EnterpriseComponent::_duplicate(stores_[name])
                                   : Components::EnterpriseComponent::_nil();
   }

@@ -1,0 +1,130 @@
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "shop_fixture.hpp"
+
+namespace {
+
+struct Homes {
+  DepotHome_var depot;
+  Shop::Chain::StoreHome_var store;
+};
+
+// Makes what the call of a home's operation needs, and gives the call.
+using Call = std::function<void()>;
+using Operation = Call (*)(Homes& homes);
+
+Call create(Homes& homes) {
+  return [&homes] { Depot_var(homes.depot->create()); };
+}
+
+Call create_component(Homes& homes) {
+  return [&homes] { Components::CCMObject_var(homes.depot->create_component()); };
+}
+
+Call factory(Homes& homes) {
+  return [&homes] { Shop::Store_var(homes.store->open("market", 3)); };
+}
+
+// Its executor finds a store that no component serves, so it makes one.
+Call finder(Homes& homes) {
+  homes.store->remove_component(Shop::Store_var(homes.store->open("closed", 1)));
+  return [&homes] { Shop::Store_var(homes.store->find("closed")); };
+}
+
+Call remove_component(Homes& homes) {
+  const Depot_var depot = homes.depot->create();
+  return [&homes, depot] { homes.depot->remove_component(depot); };
+}
+
+// The name of what `call` raised, or nothing.
+std::string outcome(const Call& call) {
+  try {
+    call();
+  } catch (const CORBA::Exception& raised) {
+    return raised._name();
+  }
+  return "";
+}
+
+// Each row is a step at which an executor raises, first CCMException, which its interface declares,
+// then a system exception; and the operation of a home through which the client reaches that step.
+// The client gets what the operation declares: the first in place of CCMException, and the system
+// exception as it was. A component that fails to become active or to be removed is gone, and its
+// executor is told to go. A component whose executor fails to take its context is made all the
+// same, and nothing is raised.
+TEST(RefusingExecutor, GivesTheClientWhatTheOperationDeclaresAndLeavesNothingBehind) {
+  const struct Row {
+    std::string step;
+    Operation operation;
+    std::string name;
+    std::string in_place_of_ccm_exception;
+    Journal journal;
+    std::size_t installed;
+  } rows[] = {
+      {"make", create, "create", "CreateFailure", {}, 2},
+      {"make", create_component, "create_component", "CreateFailure", {}, 2},
+      {"make", factory, "factory", "INTERNAL", {}, 2},
+      {"make", finder, "finder", "INTERNAL", {}, 2},
+      {"context", create, "create", "", {"context", "activate"}, 3},
+      {"context", factory, "factory", "", {"context", "activate"}, 3},
+      {"context", finder, "finder", "", {"context", "activate"}, 3},
+      {"activate", create, "create", "CreateFailure", {"context", "activate", "remove"}, 2},
+      {"activate",
+       create_component,
+       "create_component",
+       "CreateFailure",
+       {"context", "activate", "remove"},
+       2},
+      {"activate", factory, "factory", "INTERNAL", {"context", "activate", "remove"}, 2},
+      {"activate", finder, "finder", "INTERNAL", {"context", "activate", "remove"}, 2},
+      {"passivate",
+       remove_component,
+       "remove_component",
+       "RemoveFailure",
+       {"passivate", "remove"},
+       2},
+  };
+  const struct {
+    std::function<void()> raise;
+    std::string name;
+  } exceptions[] = {{[] { throw Components::CCMException(); }, "CCMException"},
+                    {[] { throw CORBA::NO_RESOURCES(); }, "NO_RESOURCES"}};
+
+  for (const Row& row : rows) {
+    for (const auto& exception : exceptions) {
+      SCOPED_TRACE(row.step + " raises " + exception.name + " in " + row.name);
+      {
+        VESK::Session_Container container(the_orb());
+        Homes homes{
+            install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor()),
+            install_home<Shop::Chain::StoreHome>(container, createStoreHome_Servant,
+                                                 make_store_home_executor())};
+        const Call call = row.operation(homes);
+        journal.clear();
+
+        at_step = [&](const std::string& step) {
+          if (step == row.step) {
+            exception.raise();
+          }
+        };
+        const std::string raised = outcome(call);
+        at_step = nullptr;
+
+        if (row.in_place_of_ccm_exception.empty()) {
+          EXPECT_EQ(raised, "");
+        } else {
+          EXPECT_EQ(raised, exception.name == "CCMException" ? row.in_place_of_ccm_exception
+                                                             : exception.name);
+        }
+        EXPECT_EQ(journal, row.journal);
+        EXPECT_EQ(container.installed(), row.installed);
+      }
+      EXPECT_EQ(live_component_executors, 0);
+      journal.clear();
+    }
+  }
+}
+
+}  // namespace
