@@ -11,32 +11,38 @@ struct Homes {
   Shop::Chain::StoreHome_var store;
 };
 
-// Makes what the call of a home's operation needs, and gives the call.
 using Call = std::function<void()>;
-using Operation = Call (*)(Homes& homes);
 
-Call create(Homes& homes) {
-  return [&homes] { Depot_var(homes.depot->create()); };
-}
+// An operation of a home: `prepare` makes what its call needs, and gives the call.
+struct Operation {
+  std::string name;
+  Call (*prepare)(Homes& homes);
+};
 
-Call create_component(Homes& homes) {
-  return [&homes] { Components::CCMObject_var(homes.depot->create_component()); };
-}
+const Operation create{
+    "create", [](Homes& homes) -> Call { return [&homes] { Depot_var(homes.depot->create()); }; }};
 
-Call factory(Homes& homes) {
-  return [&homes] { Shop::Store_var(homes.store->open("market", 3)); };
-}
+const Operation create_component{"create_component", [](Homes& homes) -> Call {
+                                   return [&homes] {
+                                     Components::CCMObject_var(homes.depot->create_component());
+                                   };
+                                 }};
+
+const Operation factory{"factory", [](Homes& homes) -> Call {
+                          return [&homes] { Shop::Store_var(homes.store->open("market", 3)); };
+                        }};
 
 // Its executor finds a store that no component serves, so it makes one.
-Call finder(Homes& homes) {
-  homes.store->remove_component(Shop::Store_var(homes.store->open("closed", 1)));
-  return [&homes] { Shop::Store_var(homes.store->find("closed")); };
-}
+const Operation finder{
+    "finder", [](Homes& homes) -> Call {
+      homes.store->remove_component(Shop::Store_var(homes.store->open("closed", 1)));
+      return [&homes] { Shop::Store_var(homes.store->find("closed")); };
+    }};
 
-Call remove_component(Homes& homes) {
-  const Depot_var depot = homes.depot->create();
-  return [&homes, depot] { homes.depot->remove_component(depot); };
-}
+const Operation remove_component{"remove_component", [](Homes& homes) -> Call {
+                                   const Depot_var depot = homes.depot->create();
+                                   return [&homes, depot] { homes.depot->remove_component(depot); };
+                                 }};
 
 // The name of what `call` raised, or nothing.
 std::string outcome(const Call& call) {
@@ -55,36 +61,27 @@ std::string outcome(const Call& call) {
 // executor is told to go. A component whose executor fails to take its context is made all the
 // same, and nothing is raised.
 TEST(RefusingExecutor, GivesTheClientWhatTheOperationDeclaresAndLeavesNothingBehind) {
+  const Journal made{"context", "activate"};
+  const Journal sent_away{"context", "activate", "remove"};
   const struct Row {
     std::string step;
-    Operation operation;
-    std::string name;
+    const Operation& operation;
     std::string in_place_of_ccm_exception;
     Journal journal;
     std::size_t installed;
   } rows[] = {
-      {"make", create, "create", "CreateFailure", {}, 2},
-      {"make", create_component, "create_component", "CreateFailure", {}, 2},
-      {"make", factory, "factory", "INTERNAL", {}, 2},
-      {"make", finder, "finder", "INTERNAL", {}, 2},
-      {"context", create, "create", "", {"context", "activate"}, 3},
-      {"context", factory, "factory", "", {"context", "activate"}, 3},
-      {"context", finder, "finder", "", {"context", "activate"}, 3},
-      {"activate", create, "create", "CreateFailure", {"context", "activate", "remove"}, 2},
-      {"activate",
-       create_component,
-       "create_component",
-       "CreateFailure",
-       {"context", "activate", "remove"},
-       2},
-      {"activate", factory, "factory", "INTERNAL", {"context", "activate", "remove"}, 2},
-      {"activate", finder, "finder", "INTERNAL", {"context", "activate", "remove"}, 2},
-      {"passivate",
-       remove_component,
-       "remove_component",
-       "RemoveFailure",
-       {"passivate", "remove"},
-       2},
+      {"make", create, "CreateFailure", {}, 2},
+      {"make", create_component, "CreateFailure", {}, 2},
+      {"make", factory, "INTERNAL", {}, 2},
+      {"make", finder, "INTERNAL", {}, 2},
+      {"context", create, "", made, 3},
+      {"context", factory, "", made, 3},
+      {"context", finder, "", made, 3},
+      {"activate", create, "CreateFailure", sent_away, 2},
+      {"activate", create_component, "CreateFailure", sent_away, 2},
+      {"activate", factory, "INTERNAL", sent_away, 2},
+      {"activate", finder, "INTERNAL", sent_away, 2},
+      {"passivate", remove_component, "RemoveFailure", {"passivate", "remove"}, 2},
   };
   const struct {
     std::function<void()> raise;
@@ -94,14 +91,14 @@ TEST(RefusingExecutor, GivesTheClientWhatTheOperationDeclaresAndLeavesNothingBeh
 
   for (const Row& row : rows) {
     for (const auto& exception : exceptions) {
-      SCOPED_TRACE(row.step + " raises " + exception.name + " in " + row.name);
+      SCOPED_TRACE(row.step + " raises " + exception.name + " in " + row.operation.name);
       {
         VESK::Session_Container container(the_orb());
         Homes homes{
             install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor()),
             install_home<Shop::Chain::StoreHome>(container, createStoreHome_Servant,
                                                  make_store_home_executor())};
-        const Call call = row.operation(homes);
+        const Call call = row.operation.prepare(homes);
         journal.clear();
 
         at_step = [&](const std::string& step) {
@@ -121,6 +118,7 @@ TEST(RefusingExecutor, GivesTheClientWhatTheOperationDeclaresAndLeavesNothingBeh
         EXPECT_EQ(journal, row.journal);
         EXPECT_EQ(container.installed(), row.installed);
       }
+      // The home's executor keeps a store's executor until the home goes.
       EXPECT_EQ(live_component_executors, 0);
       journal.clear();
     }

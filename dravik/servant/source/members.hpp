@@ -44,9 +44,9 @@ class AttributeEmitter final : public Traversal::Node<SemanticGraph::ReadAttribu
 // An executor's factory or finder returns a component's executor, where the client is due a
 // reference to the component. Only a finder may come back with nothing, or with an executor that
 // a component of the home already serves, which is the component that it then returns. What the
-// home's executor or the activation raises beside what the operation declares, the client gets as
-// the failure that the operation declares, or else as INTERNAL; the activation has left nothing of
-// the component behind by then.
+// home's executor or the activation raises beside system exceptions and what the operation
+// declares, the client gets as the failure that the operation declares, or else as INTERNAL; the
+// activation has left nothing of the component behind by then.
 class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
                              public Traversal::Node<SemanticGraph::HomeFinder>,
                              private Emitter {
