@@ -438,11 +438,15 @@ void Outputs::replace(Pending& output) {
   }
   std::error_code error = replacement.commit();
   // In a sticky directory, a file of another user may be written but not replaced. A directory
-  // that keeps every name refuses in the same words, but was never given a temporary.
-  if (error == std::errc::operation_not_permitted && older) {
+  // that has come to keep every name since its temporary was made refuses in the same words, and
+  // there the temporary stays too.
+  if (error == std::errc::operation_not_permitted) {
     std::optional<EndingSignalsHeld> held;
     held.emplace();
-    error = overwrite(older, held, [&](int descriptor) {
+    FileDescriptor file = older
+                              ? std::move(older)
+                              : open_file(replacement.target(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    error = !file ? last_error() : overwrite(file, held, [&](int descriptor) {
       return copy_file(replacement.temporary(), descriptor);
     });
   }
