@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -26,6 +25,9 @@ constexpr std::string_view STANDARD_OUTPUT = "standard output";
 constexpr std::size_t PIECE = 65536;
 
 using Text = std::vector<std::string>;  // Pieces of up to PIECE bytes.
+
+// Written before it is read, so never filled first.
+using Piece = std::array<char, PIECE>;
 
 std::error_code write_all(int descriptor, std::string_view data) {
   while (!data.empty()) {
@@ -52,16 +54,16 @@ std::error_code copy_file(const std::string& name, int descriptor) {
   if (!from) {
     return last_error();
   }
-  const std::unique_ptr<char[]> piece = std::make_unique_for_overwrite<char[]>(PIECE);
+  const std::unique_ptr<Piece> piece = std::make_unique_for_overwrite<Piece>();
   for (;;) {
-    const ssize_t length = ::read(from.get(), piece.get(), PIECE);
+    const ssize_t length = ::read(from.get(), piece->data(), piece->size());
     if (length < 0 && errno == EINTR) {
       continue;
     }
     if (length <= 0) {
       return length < 0 ? last_error() : std::error_code();
     }
-    if (const std::error_code error = write_all(descriptor, {piece.get(), std::size_t(length)})) {
+    if (const std::error_code error = write_all(descriptor, {piece->data(), std::size_t(length)})) {
       return error;
     }
   }
@@ -95,13 +97,12 @@ class Buffer final : public std::streambuf {
   }
 
  private:
-  void reset() { setp(space_.get(), space_.get() + PIECE); }
+  void reset() { setp(space_->data(), space_->data() + space_->size()); }
 
   int descriptor_ = -1;
   Text* kept_ = nullptr;
   std::error_code error_;
-  // Written before it is read, so never filled first.
-  std::unique_ptr<char[]> space_ = std::make_unique_for_overwrite<char[]>(PIECE);
+  std::unique_ptr<Piece> space_ = std::make_unique_for_overwrite<Piece>();
 };
 
 template <typename Sink>
