@@ -255,10 +255,11 @@ void Outputs::plan(Pending& output, std::optional<Identity> standard_output,
   }
   struct stat status {};
   output.file = *file;
-  output.exists = ::stat(file->c_str(), &status) == 0;
+  // The system follows the links itself, also those of /proc that name no path.
+  output.exists = ::stat(output.name.c_str(), &status) == 0;
   if (output.exists) {
     const Identity identity(status.st_dev, status.st_ino);
-    if (const std::string* source = sources_.find(*file)) {
+    if (const std::string* source = sources_.find(output.name)) {
       fail(output.name, "refusing to overwrite " + *source + ", a source file");
       return;
     }
