@@ -293,40 +293,17 @@ void Outputs::plan(Pending& output, std::optional<Identity> standard_output,
 void Outputs::make_temporaries(const std::vector<Pending*>& outputs) {
   constexpr unsigned MOST_NUMBERS = 100;
   for (unsigned number = 0; number < MOST_NUMBERS; ++number) {
-    std::map<Identity, const Pending*> made;
+    Temporaries made;
     std::vector<std::pair<const Pending*, const Pending*>> met;
     bool taken = false;
     for (Pending* output : outputs) {
-      output->way = Pending::Way::RENAMED;
-      output->unopenable = false;
-      output->replacement = std::make_unique<Replacement>(output->file, output->mode, number);
-      const Replacement& replacement = *output->replacement;
-      const std::error_code error = replacement.error();
-      if (!error) {
-        made.emplace(replacement.identity(), output);
-        continue;
+      const std::optional<const Pending*> earlier = make_temporary(*output, number, made);
+      taken = !earlier;
+      if (taken) {
+        break;
       }
-      struct stat status {};
-      if (error == std::errc::file_exists) {
-        const auto earlier = ::lstat(replacement.temporary().c_str(), &status) == 0
-                                 ? made.find({status.st_dev, status.st_ino})
-                                 : made.end();
-        taken = earlier == made.end();
-        if (taken) {
-          break;
-        }
-        met.emplace_back(output, earlier->second);
-      }
-      output->replacement.reset();
-      // Where no temporary may be made beside a file that may be written, the file is written in
-      // place as the only way to write it.
-      const bool no_room =
-          error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-      if (no_room && output->exists &&
-          ::faccessat(AT_FDCWD, output->file.c_str(), W_OK, AT_EACCESS) == 0) {
-        output->way = Pending::Way::OVERWRITTEN;
-      } else {
-        output->unopenable = true;
+      if (*earlier != nullptr) {
+        met.emplace_back(output, *earlier);
       }
     }
     if (!taken) {
@@ -344,6 +321,45 @@ void Outputs::make_temporaries(const std::vector<Pending*>& outputs) {
   for (Pending* output : outputs) {
     output->unopenable = true;
   }
+}
+
+// Makes the temporary of `output`, or decides how the output is written without one. Tells the
+// earlier output whose temporary has the name that its own would have, if any; nothing if another
+// process has taken that name.
+std::optional<const Outputs::Pending*> Outputs::make_temporary(Pending& output, unsigned number,
+                                                               Temporaries& made) {
+  output.way = Pending::Way::RENAMED;
+  output.unopenable = false;
+  output.replacement = std::make_unique<Replacement>(output.file, output.mode, number);
+  const Replacement& replacement = *output.replacement;
+  const std::error_code error = replacement.error();
+  if (!error) {
+    made.emplace(replacement.identity(), &output);
+    return nullptr;
+  }
+  const Pending* earlier = nullptr;
+  if (error == std::errc::file_exists) {
+    struct stat status {};
+    const auto owner = ::lstat(replacement.temporary().c_str(), &status) == 0
+                           ? made.find({status.st_dev, status.st_ino})
+                           : made.end();
+    if (owner == made.end()) {
+      return std::nullopt;
+    }
+    earlier = owner->second;
+  }
+  output.replacement.reset();
+  // Where no temporary may be made beside a file that may be written, the file is written in place
+  // as the only way to write it.
+  const bool no_room =
+      error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+  if (no_room && output.exists &&
+      ::faccessat(AT_FDCWD, output.file.c_str(), W_OK, AT_EACCESS) == 0) {
+    output.way = Pending::Way::OVERWRITTEN;
+  } else {
+    output.unopenable = true;
+  }
+  return earlier;
 }
 
 void Outputs::write_file(const std::string& name, const Writer& writer,

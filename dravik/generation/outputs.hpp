@@ -66,7 +66,9 @@ class Outputs {
 
   void plan(Pending& output, std::optional<Identity> standard_output,
             std::map<Identity, std::string>& files);
+  using Temporaries = std::map<Identity, const Pending*>;
   void make_temporaries(const std::vector<Pending*>& outputs);
+  std::optional<const Pending*> make_temporary(Pending& output, unsigned number, Temporaries& made);
   static void write_text_of(Pending& output, const Writer& writer);
   void unopened(const Pending& output, const std::function<void()>& to_standard_output);
   void commit(Pending& output);

@@ -6,9 +6,9 @@ namespace NORQ::CompilerElements {
 
 void FileSet::insert(const boost::filesystem::path& path) { insert(path, path.string()); }
 
-void FileSet::insert(const boost::filesystem::path& path, std::string name) {
+void FileSet::insert(const boost::filesystem::path& path, const std::string& name) {
   if (const auto identity = identify(path)) {
-    files_.try_emplace(*identity, std::move(name));
+    files_.try_emplace(*identity, name);
   }
 }
 

@@ -16,7 +16,7 @@ class FileSet {
  public:
   // The file is known by `name` in reports; by its path, if no name is given.
   void insert(const boost::filesystem::path& path);
-  void insert(const boost::filesystem::path& path, std::string name);
+  void insert(const boost::filesystem::path& path, const std::string& name);
 
   bool contains(const boost::filesystem::path& path) const { return find(path) != nullptr; }
 
