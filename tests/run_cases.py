@@ -5,6 +5,7 @@ A .case file holds any number of cases. Text before the first is a comment.
 
     === what the case shows
     Any further lines are a comment.
+    ? [ "$(id -u)" = 0 ] || echo root    A condition. What it prints is why the case is skipped.
     $ dravik --lem-force-all -- a.cidl    Shell commands. Default: dravik and the first input.
     > interface I { };                    A line of the input file a.cidl.
     --- in b.idl                          Any other input file; its lines follow.
@@ -16,7 +17,8 @@ A .case file holds any number of cases. Text before the first is a comment.
 
 In expected text, [banner] stands for the banner of generated files and [cwd] for the case's
 directory. A text that lacks its last newline ends in [no newline]. Every XML file that is written
-must also be accepted by xmllint.
+must also be accepted by xmllint. Conditions run in the case's directory, inputs written, before
+its commands: a case that needs what a machine may lack (root, a mount) says so there.
 
 With --refresh the expectations are rewritten from what the compiler did. Read the difference.
 """
@@ -81,22 +83,27 @@ class Case:
         }
         commands = re.findall(r"^\$ (.*)", head, flags=re.M)
         self.script = "\n".join(commands) or f"dravik {next(iter(self.inputs))}"
+        self.conditions = "\n".join(re.findall(r"^\? (.*)", head, flags=re.M))
 
     def run(self, compiler):
-        """Return what happened, in the form of the expectations."""
+        """Return what happened, in the form of the expectations, or why the case was skipped."""
         with tempfile.TemporaryDirectory() as name:
             directory = Path(name).resolve()
             for input_name, data in self.inputs.items():
                 (directory / input_name).parent.mkdir(parents=True, exist_ok=True)
                 (directory / input_name).write_bytes(data)
-            result = subprocess.run(
-                ["bash", "-c", self.script.encode(ENCODING)],
+            shell = lambda script: subprocess.run(
+                ["bash", "-c", script.encode(ENCODING)],
                 cwd=directory,
                 env={**os.environ, "PATH": f"{compiler.parent}:{os.environ['PATH']}", "LC_ALL": "C"},
                 stdin=subprocess.DEVNULL,
                 capture_output=True,
                 timeout=TIMEOUT,
             )
+            unmet = shell(self.conditions).stdout.decode(ENCODING).strip() if self.conditions else ""
+            if unmet:
+                return Skipped(unmet)
+            result = shell(self.script)
             files = {name: path.read_bytes() for name, path in regular_files(directory).items()}
 
         written = {name: data for name, data in files.items() if self.inputs.get(name) != data}
@@ -112,6 +119,10 @@ class Case:
         return text + (f"--- also {' '.join(sorted(written))}\n" if written else "")
 
 
+class Skipped(str):
+    """Why a case was not run."""
+
+
 def read_cases(path):
     """Return the comment that the file begins with, and its cases."""
     # Each case, the last one too, ends in a blank line that is not part of it.
@@ -120,22 +131,29 @@ def read_cases(path):
 
 
 def run_file(path, compiler, refresh):
-    """Return how many cases the file holds, and how many of them failed."""
+    """Return how many cases the file holds, how many of them failed, and how many were skipped."""
     comment, cases = read_cases(path)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         outcomes = list(zip(cases, pool.map(lambda case: case.run(compiler), cases)))
+    skipped = [(case, reason) for case, reason in outcomes if isinstance(reason, Skipped)]
+    for case, reason in skipped:
+        print(f"{path}: {case.title}: skipped: {reason}")
+    outcomes = [(case, actual) for case, actual in outcomes if not isinstance(actual, Skipped)]
 
     if refresh:
-        text = comment + "".join(case.given + actual + case.separator for case, actual in outcomes)
+        actual = dict((id(case), text) for case, text in outcomes)
+        text = comment + "".join(
+            case.given + actual.get(id(case), case.expected) + case.separator for case in cases
+        )
         path.write_bytes(text[:-1].encode(ENCODING))
-        return len(cases), 0
+        return len(cases), 0, len(skipped)
 
     failures = [(case, actual) for case, actual in outcomes if actual != case.expected]
     for case, actual in failures:
         print(f"{path}: {case.title}")
         lines = (text.splitlines(keepends=True) for text in (case.expected, actual))
         print("".join(difflib.unified_diff(*lines, "expected", "actual")))
-    return len(cases), len(failures)
+    return len(cases), len(failures), len(skipped)
 
 
 def main():
@@ -148,9 +166,9 @@ def main():
     args = parser.parse_args()
 
     counts = [run_file(path, args.compiler.resolve(), args.refresh) for path in args.files]
-    total, failed = map(sum, zip(*counts))
-    print(f"{total - failed} passed, {failed} failed")
-    return 1 if failed or not total else 0
+    total, failed, skipped = map(sum, zip(*counts))
+    print(f"{total - failed - skipped} passed, {failed} failed" + (f", {skipped} skipped" * bool(skipped)))
+    return 1 if failed or total == skipped else 0
 
 
 if __name__ == "__main__":

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace DRAVIK {
@@ -39,5 +42,20 @@ class FileDescriptor {
  private:
   int descriptor_ = -1;
 };
+
+// Opens a file as open(2) does, closed on exec, but never as standard input, output or error: a run
+// that began with one of those closed would otherwise write its messages or its standard output
+// into the file, or the file's text into them. On failure, errno tells why.
+inline FileDescriptor open_file(const std::string& name, int flags, mode_t mode = 0) {
+  FileDescriptor opened(::open(name.c_str(), flags | O_CLOEXEC, mode));
+  if (!opened || opened.get() > STDERR_FILENO) {
+    return opened;
+  }
+  FileDescriptor raised(::fcntl(opened.get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+  const int reason = errno;
+  opened.close();
+  errno = reason;
+  return raised;
+}
 
 }  // namespace DRAVIK

@@ -4,21 +4,24 @@
 
 namespace NORQ::CompilerElements {
 
-void FileSet::insert(const boost::filesystem::path& path) {
+void FileSet::insert(const boost::filesystem::path& path) { insert(path, path.string()); }
+
+void FileSet::insert(const boost::filesystem::path& path, const std::string& name) {
   if (const auto identity = identify(path)) {
-    files_.insert(*identity);
+    files_.try_emplace(*identity, name);
   }
 }
 
-bool FileSet::contains(const boost::filesystem::path& path) const {
+const std::string* FileSet::find(const boost::filesystem::path& path) const {
   const auto identity = identify(path);
-  return identity && files_.contains(*identity);
+  const auto file = identity ? files_.find(*identity) : files_.end();
+  return file == files_.end() ? nullptr : &file->second;
 }
 
 // Boost.Filesystem compares files only in pairs, which is quadratic in the number of includes.
 std::optional<FileSet::Identity> FileSet::identify(const boost::filesystem::path& path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (stat(path.c_str(), &status) != 0) {
     return std::nullopt;
   }
   return Identity(status.st_dev, status.st_ino);

@@ -36,7 +36,11 @@ Include::Include(IDL2::SemanticAction::Impl::Context& context,
   files_.push_back(principal.empty() ? principal : normalize_path(fs::absolute(principal)));
 
   FileSet sources;
-  sources.insert(principal.empty() ? "/dev/stdin" : principal);  // It may be a redirected file.
+  if (principal.empty()) {
+    sources.insert("/dev/stdin", "standard input");  // It may be a redirected file.
+  } else {
+    sources.insert(principal);
+  }
   compilation.set(SOURCE_FILES, std::move(sources));
 }
 
