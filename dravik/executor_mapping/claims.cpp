@@ -120,8 +120,9 @@ void MappingClaims::claim(SemanticGraph::Home& home) {
 
 void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   // Its executor interface declares nothing of its own.
-  claims_.claim(interface.enclosing_scope()->scoped_name().str(), "CCM_" + interface.name().str(),
-                Claimant::generated_for("interface", interface.scoped_name().str()));
+  claims_.claim_interface(interface.enclosing_scope()->scoped_name().str(),
+                          "CCM_" + interface.name().str(),
+                          Claimant::generated_for("interface", interface.scoped_name().str()));
 }
 
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
@@ -135,11 +136,13 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
     const Claimant claimant = executor_claimant("component executor", executor);
-    claims_.claim(module, executor.name().str(), claimant);
-    claims_.claim(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
+    claims_.claim_interface(module, executor.name().str(), claimant);
+    claims_.claim_interface(module,
+                            executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    claims_.claim(module, executor.name().str(), executor_claimant("home executor", executor));
+    claims_.claim_interface(module, executor.name().str(),
+                            executor_claimant("home executor", executor));
   });
   Traversal::Defines executors(component, home);
   Traversal::Composition().names(composition, executors);
@@ -227,7 +230,7 @@ MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home&
 void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claimant& claimant) {
   const std::string& scope = node.enclosing_scope()->scoped_name().str();
   const std::string name = "CCM_" + node.name().str() + std::string(suffix);
-  claims_.claim(scope, name, claimant);
+  claims_.claim_interface(scope, name, claimant);
 
   const std::string declared = claims_.scoped(scope, name);
   const Interface& members = interface(node, suffix);

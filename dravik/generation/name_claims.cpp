@@ -1,6 +1,8 @@
 #include "dravik/generation/name_claims.hpp"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <utility>
 
 namespace DRAVIK {
@@ -39,23 +41,70 @@ std::string_view source_kind(const SemanticGraph::Names& edge) {
   return "declaration";
 }
 
+// What the C++ mapping of IDL declares beside a type, in the type's scope.
+constexpr std::array<std::string_view, 3> OBJECT_SUFFIXES{"_ptr", "_var", "_out"};
+constexpr std::array<std::string_view, 2> VARIABLE_SUFFIXES{"_var", "_out"};
+
+// Whom a claimant stands for, as the text that its pieces make together: comparing them builds no
+// string.
+using Identity = std::array<std::string_view, 3>;
+
+Identity identity(const Claimant& claimant) {
+  if (claimant.identity == Claimant::Identity::MODULE) {
+    return {"a module"};
+  }
+  if (claimant.source != nullptr) {
+    // Of the edge and not of its node: a typedef leads to the type that it names.
+    const SemanticGraph::Names& edge = *claimant.source;
+    return {edge.scope().scoped_name().str(), "::", edge.name().str()};
+  }
+  if (claimant.identity == Claimant::Identity::KIND_AND_NAME && !claimant.kind.empty()) {
+    return {claimant.kind, " ", claimant.name};
+  }
+  return {claimant.name};
+}
+
+bool operator==(const Identity& left, const Identity& right) {
+  const auto size = [](const Identity& pieces) {
+    return std::accumulate(pieces.begin(), pieces.end(), std::size_t{0},
+                           [](std::size_t sum, std::string_view piece) { return sum + piece.size(); });
+  };
+  if (size(left) != size(right)) {
+    return false;
+  }
+  auto l_piece = left.begin();
+  auto r_piece = right.begin();
+  std::string_view l_rest = *l_piece;
+  std::string_view r_rest = *r_piece;
+  while (true) {
+    while (l_rest.empty() && ++l_piece != left.end()) {
+      l_rest = *l_piece;
+    }
+    while (r_rest.empty() && ++r_piece != right.end()) {
+      r_rest = *r_piece;
+    }
+    if (l_rest.empty() || r_rest.empty()) {
+      return l_rest.empty() && r_rest.empty();
+    }
+    const std::size_t common = std::min(l_rest.size(), r_rest.size());
+    if (l_rest.substr(0, common) != r_rest.substr(0, common)) {
+      return false;
+    }
+    l_rest.remove_prefix(common);
+    r_rest.remove_prefix(common);
+  }
+}
+
 }  // namespace
 
 NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* sources)
     : language_(language), sources_(sources) {}
 
 // A composition is left to the generators, which declare what it holds where they declare it.
-void NameClaims::hold_source_names(std::string_view scope) {
-  if (sources_ == nullptr) {
-    return;
-  }
-  Claims& claims = claims_in(scope);
-  if (claims.holds_source_names) {
-    return;
-  }
+void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
   claims.holds_source_names = true;
-  const std::string idl_scope =
-      language_ == Language::IDL || scope.empty() ? std::string(scope) : "::" + std::string(scope);
+  std::string idl_scope(language_ == Language::IDL || scope.empty() ? "" : "::");
+  idl_scope.append(scope);
   for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
     SemanticGraph::Scope* opening = node->as_scope();
     if (opening == nullptr || is_composition_(*node)) {
@@ -66,52 +115,110 @@ void NameClaims::hold_source_names(std::string_view scope) {
         hold(scope, *edge);
       }
     }
+    for (const SemanticGraph::Scope::Unrecorded& unrecorded : opening->unrecorded()) {
+      claim(scope, unrecorded.name,
+            {.name = unrecorded.scoped_name, .kind = unrecorded.kind, .is_source = true});
+    }
   }
 }
 
-// Its identity and its description are made of the edge, should a report need them.
+// Its identity and its description are made of the edge, should a report need them. What the
+// mapping of IDL to C++ declares for it is generated for it: at file scope, a module's namespaces of
+// skeletons and value types, and a class of each for an interface or a value type.
 void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
-  claim(
-      scope, edge.name().str(),
-      {.identity = is_module_(edge.named()) ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
-       .is_source = true,
-       .source = &edge});
+  const SemanticGraph::Nameable& node = edge.named();
+  const std::string& name = edge.name().str();
+  const bool is_module = is_module_(node);
+  claim(scope, name,
+        {.identity = is_module ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
+         .is_source = true,
+         .source = &edge});
+
+  const Claimant mapped{.source = &edge};
+  if (is_object_(node)) {
+    claim_mapped(scope, name, OBJECT_SUFFIXES, mapped);
+  } else if (is_variable_(node)) {
+    claim_mapped(scope, name, VARIABLE_SUFFIXES, mapped);
+  }
+  if (!scope.empty()) {
+    return;
+  }
+  const auto at_file_scope = [&](std::string_view prefix, const Claimant& claimant) {
+    mapped_name_.assign(prefix).append(name);
+    claim(scope, mapped_name_, claimant, Scope::OPEN);
+  };
+  if (is_module) {
+    const Claimant namespaces{.identity = Claimant::Identity::MODULE, .source = &edge};
+    at_file_scope("POA_", namespaces);
+    at_file_scope("OBV_", namespaces);
+  } else if (is_object_(node)) {
+    at_file_scope("POA_", mapped);
+  } else if (is_value_(node)) {
+    at_file_scope("OBV_", mapped);
+  }
+}
+
+void NameClaims::claim_mapped(std::string_view scope, std::string_view name,
+                              std::span<const std::string_view> suffixes,
+                              const Claimant& claimant) {
+  for (const std::string_view suffix : suffixes) {
+    mapped_name_.assign(name).append(suffix);
+    claim(scope, mapped_name_, claimant, Scope::OPEN);
+  }
+}
+
+void NameClaims::claim_interface(std::string_view scope, std::string_view name,
+                                 const Claimant& claimant) {
+  claim(scope, name, claimant);
+  claim_mapped(scope, name, OBJECT_SUFFIXES, claimant);
 }
 
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {
-  if (!claimant.is_source) {
-    hold_source_names(scope);
-  }
-
   if (kind == Scope::CLOSED && !scope.empty() && same(last_component(scope), name)) {
     const std::string_view around = enclosing_scope(scope);
-    if (!claimant.is_source) {
-      hold_source_names(around);
-    }
-    const Names& outer = claims_in(around).names;
-    const auto enclosing = outer.find(key(std::string(last_component(scope))));
-    if (enclosing != outer.end()) {
-      refuse_unless_both_source(scoped(scope, name), enclosing->second, claimant);
+    const Claims& outer = claims_in(around, claimant);
+    const auto enclosing = outer.names.find(key(last_component(scope), name_key_));
+    if (enclosing != outer.names.end()) {
+      refuse_unless_both_source(scope, name, enclosing->second, claimant);
     }
   }
 
-  const auto [found, is_new] = claims_in(scope).names.try_emplace(key(std::string(name)), claimant);
-  if (!is_new && identity(found->second) != identity(claimant)) {
-    refuse_unless_both_source(scoped(scope, name), found->second, claimant);
+  ByKey<Claimant>& names = claims_in(scope, claimant).names;
+  const std::string_view name_key = key(name, name_key_);
+  if (const auto found = names.find(name_key); found != names.end()) {
+    if (identity(found->second) != identity(claimant)) {
+      refuse_unless_both_source(scope, name, found->second, claimant);
+    }
+    return false;
   }
-  return is_new;
+  names.emplace(name_key, claimant);
+  return true;
 }
 
 std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
-NameClaims::Claims& NameClaims::claims_in(std::string_view scope) {
+// A scope that a generated name is claimed in holds the names of the sources before the claim.
+NameClaims::Claims& NameClaims::claims_in(std::string_view scope, const Claimant& claimant) {
   // Claims come in runs for one scope.
   if (last_claims_ == nullptr || scope != last_scope_) {
+    const std::string_view scope_key = key(scope, scope_key_);
+    auto found = scopes_.find(scope_key);
+    if (found == scopes_.end()) {
+      found = scopes_.emplace(scope_key, Claims()).first;
+    }
     last_scope_ = scope;
-    last_claims_ = &scopes_[key(std::string(scope))];
+    last_claims_ = &found->second;
   }
-  return *last_claims_;
+  Claims& claims = *last_claims_;
+  if (!claimant.is_source && !claims.holds_source_names && sources_ != nullptr) {
+    // What it claims may change which scope is the last one.
+    const std::string held_scope(scope);
+    hold_source_names(held_scope, claims);
+    last_scope_ = held_scope;
+    last_claims_ = &claims;
+  }
+  return claims;
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {
@@ -123,11 +230,13 @@ std::string NameClaims::scoped(std::string_view scope, std::string_view name) co
   return text.append(name);
 }
 
-std::string NameClaims::key(std::string scoped_name) const {
-  if (language_ == Language::IDL) {
-    std::ranges::transform(scoped_name, scoped_name.begin(), lower);
+std::string_view NameClaims::key(std::string_view text, std::string& buffer) const {
+  if (language_ == Language::CXX) {
+    return text;
   }
-  return scoped_name;
+  buffer.resize(text.size());
+  std::ranges::transform(text, buffer.begin(), lower);
+  return buffer;
 }
 
 bool NameClaims::same(std::string_view left, std::string_view right) const {
@@ -137,30 +246,15 @@ bool NameClaims::same(std::string_view left, std::string_view right) const {
   return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
 }
 
-void NameClaims::refuse_unless_both_source(const std::string& name, const Claimant& owner,
-                                           const Claimant& claimant) const {
+void NameClaims::refuse_unless_both_source(std::string_view scope, std::string_view name,
+                                           const Claimant& owner, const Claimant& claimant) const {
   if (!owner.is_source || !claimant.is_source) {
-    throw GenerationError("error: the name " + name + " would be generated for both " +
+    throw GenerationError("error: the name " + scoped(scope, name) + " would be generated for both " +
                           describe(owner) + " and " + describe(claimant));
   }
 }
 
-std::string NameClaims::identity(const Claimant& claimant) {
-  if (claimant.identity == Claimant::Identity::MODULE) {
-    return "a module";
-  }
-  if (claimant.source != nullptr) {
-    // Of the edge and not of its node: a typedef leads to the type that it names.
-    const SemanticGraph::Names& edge = *claimant.source;
-    return edge.scope().scoped_name().str() + "::" + edge.name().str();
-  }
-  if (claimant.identity == Claimant::Identity::KIND_AND_NAME) {
-    return describe(claimant);
-  }
-  return std::string(claimant.name);
-}
-
-std::string NameClaims::describe(const Claimant& claimant) {
+std::string NameClaims::describe(const Claimant& claimant) const {
   if (claimant.source != nullptr) {
     // By its scoped name in IDL, whatever the language of the scope.
     const SemanticGraph::Names& edge = *claimant.source;

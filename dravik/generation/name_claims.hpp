@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -72,6 +73,10 @@ class NameClaims {
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
              Scope kind = Scope::CLOSED);
 
+  // Claims `name` as `claim` does, for an interface, and the names that the C++ mapping of IDL
+  // declares beside it: X_ptr, X_var and X_out.
+  void claim_interface(std::string_view scope, std::string_view name, const Claimant& claimant);
+
   // A copy of `text` that lasts as long as the claims, for a claimant whose name is built.
   std::string_view keep(std::string text);
 
@@ -79,30 +84,52 @@ class NameClaims {
   std::string scoped(std::string_view scope, std::string_view name) const;
 
  private:
-  using Names = std::unordered_map<std::string, Claimant>;  // By the key of the name.
+  // Looked up by a view, so that a name that is claimed again costs no copy.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  template <typename T>
+  using ByKey = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
 
   struct Claims {
-    Names names;
+    ByKey<Claimant> names;
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
   };
 
-  Claims& claims_in(std::string_view scope);
-  void hold_source_names(std::string_view scope);
+  Claims& claims_in(std::string_view scope, const Claimant& claimant);
+  void hold_source_names(std::string_view scope, Claims& claims);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
-  std::string key(std::string scoped_name) const;
+  void claim_mapped(std::string_view scope, std::string_view name,
+                    std::span<const std::string_view> suffixes, const Claimant& claimant);
+  std::string_view key(std::string_view text, std::string& buffer) const;
   bool same(std::string_view left, std::string_view right) const;
-  void refuse_unless_both_source(const std::string& name, const Claimant& owner,
-                                 const Claimant& claimant) const;
-  static std::string identity(const Claimant& claimant);
-  static std::string describe(const Claimant& claimant);
+  void refuse_unless_both_source(std::string_view scope, std::string_view name,
+                                 const Claimant& owner, const Claimant& claimant) const;
+  std::string describe(const Claimant& claimant) const;
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
-  std::unordered_map<std::string, Claims> scopes_;  // By the key of the scope.
+  ByKey<Claims> scopes_;  // By the key of the scope.
   std::string last_scope_;
   Claims* last_claims_ = nullptr;
+  std::string scope_key_;  // What `key` writes for IDL, kept to spare an allocation per claim.
+  std::string name_key_;
+  std::string mapped_name_;
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
+  KindOf is_object_{[](const SemanticGraph::Nameable& node) {
+    return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::Component*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
+  }};
+  KindOf is_value_ = kind_of<SemanticGraph::ValueType>();
+  KindOf is_variable_{[](const SemanticGraph::Nameable& node) {
+    return dynamic_cast<const SemanticGraph::Type*>(&node) != nullptr &&
+           dynamic_cast<const SemanticGraph::Exception*>(&node) == nullptr;
+  }};
   std::deque<std::string> kept_;  // A deque moves no element that it holds.
 };
 
