@@ -72,5 +72,6 @@ inline constexpr std::string_view TYPE_PREFIX_CONTEXT_KEY =
 inline constexpr std::string_view REPOSITORY_ID_CONTEXT_KEY =
     "DRAVIK::RepositoryIdGenerator::RepoId";
 inline constexpr std::string_view VARIABLE_SIZE_CONTEXT_KEY = "variable-size";
+inline constexpr std::string_view CXX_SCOPED_NAME_CONTEXT_KEY = "cxx-scoped-name";
 
 }  // namespace DRAVIK::GeneratedText

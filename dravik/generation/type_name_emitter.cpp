@@ -1,10 +1,12 @@
 #include "dravik/generation/type_name_emitter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "dravik/generation/generated_text.hpp"
 
@@ -13,6 +15,15 @@ namespace {
 
 using namespace SemanticGraph;
 using Traversal::TypeInfo;
+
+// What the equivalent IDL of a home `H` appends to name its explicit interface.
+constexpr std::string_view HOME_EXPLICIT_SUFFIX = "Explicit";
+
+bool is_home(const Scope& scope) {
+  return std::ranges::any_of(Traversal::lineage(scope.type_info()), [](const auto& ancestor) {
+    return ancestor.type == &Home::static_type_info();
+  });
+}
 
 // By Position. "%" stands for the scoped name of the type.
 using Spellings = std::array<std::string, 4>;
@@ -78,6 +89,20 @@ const Spellings* find_spellings(const Type& type) {
 
 }  // namespace
 
+std::string_view cxx_scoped_name(Type& type) {
+  const Scope* scope = type.enclosing_scope();
+  if (scope == nullptr || !is_home(*scope)) {
+    return type.scoped_name().str();
+  }
+  NORQ::CompilerElements::Context& context = type.context();
+  if (!context.count(GeneratedText::CXX_SCOPED_NAME_CONTEXT_KEY)) {
+    std::string name = scope->scoped_name().str();
+    name.append(HOME_EXPLICIT_SUFFIX).append("::").append(type.name().str());
+    context.set(GeneratedText::CXX_SCOPED_NAME_CONTEXT_KEY, std::move(name));
+  }
+  return context.get<std::string>(GeneratedText::CXX_SCOPED_NAME_CONTEXT_KEY);
+}
+
 void TypeNameEmitter::traverse(Type& type) {
   const Spellings* spellings = find_spellings(type);
   if (!spellings) {
@@ -88,7 +113,7 @@ void TypeNameEmitter::traverse(Type& type) {
   if (const std::size_t name = text.find('%'); name == std::string_view::npos) {
     os_ << text;
   } else {
-    os_ << text.substr(0, name) << type.scoped_name() << text.substr(name + 1);
+    os_ << text.substr(0, name) << cxx_scoped_name(type) << text.substr(name + 1);
   }
 
   if (position_ == Position::RESULT &&

@@ -20,12 +20,26 @@ using SemanticGraph::Nameable;
 
 constexpr NameClaims::Scope NAMESPACE = NameClaims::Scope::OPEN;
 
-// A servant covers what its component or home declares itself, so each base must be empty.
+template <typename... Kinds>
+bool is_any_of(const Nameable& node) {
+  return ((dynamic_cast<const Kinds*>(&node) != nullptr) || ...);
+}
+
+// What a servant implements: ports, attributes and operations, factories and finders among them.
+// Types, exceptions and constants ask nothing of it.
+bool needs_servant(const SemanticGraph::Names* edge) {
+  return is_any_of<SemanticGraph::Attribute, SemanticGraph::Operation, SemanticGraph::Provider,
+                   SemanticGraph::User, SemanticGraph::Publisher, SemanticGraph::Emitter,
+                   SemanticGraph::Consumer>(edge->named());
+}
+
+// A servant covers what its component or home declares itself, so no base may declare what a
+// servant implements, nor support an interface.
 template <typename T>
 void refuse_inherited_members(std::string_view kind, const T& derived) {
   for (const SemanticGraph::Inherits* edge = derived.inherits(); edge != nullptr;) {
     const auto& base = dynamic_cast<const T&>(edge->inheritee());
-    if (!base.names().empty() || !base.supports().empty()) {
+    if (std::ranges::any_of(base.names(), needs_servant) || !base.supports().empty()) {
       throw GenerationError("error: the servant of " + std::string(kind) + " " +
                             derived.scoped_name().str() + " would not cover its base " +
                             base.scoped_name().str() + ", which is not empty");

@@ -34,7 +34,7 @@ Signature signature_of(const SemanticGraph::Operation& operation) {
     signature.parameters.push_back(parameter_type(parameter) + ' ' + parameter.name());
   }
   for (const SemanticGraph::Raises* edge : operation.raises()) {
-    signature.raises.emplace_back(edge->exception().scoped_name().str());
+    signature.raises.push_back(cxx_scoped_name(edge->exception()));
   }
   return signature;
 }
