@@ -120,9 +120,27 @@ void MappingClaims::claim(SemanticGraph::Home& home) {
 
 void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   // Its executor interface declares nothing of its own.
-  claims_.claim_interface(interface.enclosing_scope()->scoped_name().str(),
-                          "CCM_" + interface.name().str(),
-                          Claimant::generated_for("interface", interface.scoped_name().str()));
+  const std::string& scope = interface.enclosing_scope()->scoped_name().str();
+  const std::string name = "CCM_" + interface.name().str();
+  const Claimant claimant = Claimant::generated_for("interface", interface.scoped_name().str());
+  claims_.claim_interface(scope, name, claimant);
+
+  Members members;
+  std::unordered_set<const SemanticGraph::Interface*> entered;
+  add_interface_members(interface, entered, kinds_, members);
+  const std::string declared = claims_.scoped(scope, name);
+  claim_own_names(declared, name, claimant);
+  inherit(declared, members);
+}
+
+// The C++ class of an interface names itself and the types that the mapping derives from it, so
+// no member, not even an inherited one, may be named like them.
+void MappingClaims::claim_own_names(const std::string& scope, const std::string& name,
+                                    const Claimant& claimant) {
+  claims_.claim(scope, name, claimant, NameClaims::Scope::OPEN);
+  for (const std::string_view suffix : {"_ptr", "_var", "_out"}) {
+    claims_.claim(scope, name + std::string(suffix), claimant, NameClaims::Scope::OPEN);
+  }
 }
 
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
@@ -233,6 +251,7 @@ void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claim
   claims_.claim_interface(scope, name, claimant);
 
   const std::string declared = claims_.scoped(scope, name);
+  claim_own_names(declared, name, claimant);
   const Interface& members = interface(node, suffix);
   inherit(declared, members.inherited);
   for (const auto& [member_name, member_claimant] : members.own) {

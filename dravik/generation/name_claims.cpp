@@ -115,9 +115,11 @@ void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
         hold(scope, *edge);
       }
     }
+    // The front end does not see these names, so here they meet those of the sources too.
     for (const SemanticGraph::Scope::Unrecorded& unrecorded : opening->unrecorded()) {
       claim(scope, unrecorded.name,
-            {.name = unrecorded.scoped_name, .kind = unrecorded.kind, .is_source = true});
+            {.name = keep(opening->scoped_name().str() + "::" + unrecorded.name),
+             .kind = unrecorded.kind});
     }
   }
 }
@@ -194,6 +196,15 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
   }
   names.emplace(name_key, claimant);
   return true;
+}
+
+void NameClaims::forget(std::string_view scope) {
+  if (const auto found = scopes_.find(key(scope, scope_key_)); found != scopes_.end()) {
+    if (&found->second == last_claims_) {
+      last_claims_ = nullptr;
+    }
+    scopes_.erase(found);
+  }
 }
 
 std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(std::move(text)); }

@@ -77,6 +77,10 @@ class NameClaims {
   // declares beside it: X_ptr, X_var and X_out.
   void claim_interface(std::string_view scope, std::string_view name, const Claimant& claimant);
 
+  // Drops the claims of `scope`, which nothing will declare into again: a C++ class once it is
+  // written. Claims are most of what a run holds, and those of the classes most of the claims.
+  void forget(std::string_view scope);
+
   // A copy of `text` that lasts as long as the claims, for a claimant whose name is built.
   std::string_view keep(std::string text);
 

@@ -1,14 +1,17 @@
 #include "dravik/servant/plan.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/kind_of.hpp"
 #include "dravik/generation/name_claims.hpp"
 #include "dravik/generation/walk.hpp"
+#include "dravik/servant/cxx_keywords.hpp"
 #include "dravik/servant/glue_names.hpp"
 #include "dravik/servant/middleware_names.hpp"
 #include "dravik/servant/walks.hpp"
@@ -163,6 +166,20 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
     for (const std::string_view macro : Middleware::MACROS) {
       claims_.claim("", macro, {.name = macro, .kind = "the middleware's macro"}, NAMESPACE);
     }
+    for (const std::string_view macro : {guard_, export_}) {
+      if (!macro.empty()) {
+        may_be_macro_[static_cast<unsigned char>(macro.front())] = true;
+      }
+    }
+    for (const std::string_view macro : Middleware::MACROS) {
+      may_be_macro_[static_cast<unsigned char>(macro.front())] = true;
+    }
+    for (std::size_t i = CXX_KEYWORDS.size(); i-- > 0;) {
+      keywords_by_letter_[static_cast<unsigned char>(CXX_KEYWORDS[i].front())].first = i;
+    }
+    for (std::size_t i = 0; i < CXX_KEYWORDS.size(); ++i) {
+      keywords_by_letter_[static_cast<unsigned char>(CXX_KEYWORDS[i].front())].second = i + 1;
+    }
   }
 
   void traverse(SemanticGraph::Names& edge) override { visit(edge, false); }
@@ -170,9 +187,10 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
   // What the graph holds by its name alone.
   void visit(const SemanticGraph::Scope& scope) {
     for (const SemanticGraph::Scope::Unrecorded& unrecorded : scope.unrecorded()) {
-      refuse_escaped(unrecorded.name, scope);
+      refuse_unwritten(unrecorded.name, scope);
       if (is_macro(unrecorded.name)) {
-        claim(unrecorded.name, unrecorded.scoped_name, unrecorded.kind);
+        claim(unrecorded.name, claims_.keep(scope.scoped_name().str() + "::" + unrecorded.name),
+              unrecorded.kind);
       }
     }
   }
@@ -182,7 +200,10 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
   // whether it is one.
   void visit(const SemanticGraph::Names& edge, bool may_be_operation) {
     const SemanticGraph::Nameable& node = edge.named();
-    refuse_escaped(edge.name().str(), edge.scope());
+    if (is_pragma_(node)) {
+      return;  // Named by its keyword.
+    }
+    refuse_unwritten(edge.name().str(), edge.scope());
     if (is_macro(edge.name().str())) {
       claim(edge.name().str(), node.scoped_name().str());
     }
@@ -200,7 +221,7 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
                                            : nullptr) {
       for (const SemanticGraph::Receives* receives : operation->receives()) {
         const std::string& parameter = receives->parameter().name();
-        refuse_escaped(parameter, node);
+        refuse_unwritten(parameter, node);
         if (is_macro(parameter)) {
           claim(parameter, claims_.keep(std::string("parameter ")
                                             .append(parameter)
@@ -211,19 +232,32 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
     }
   }
 
-  static void refuse_escaped(const std::string& name, const Nameable& scope) {
+  // The servants would write the name as it stands.
+  void refuse_unwritten(const std::string& name, const Nameable& scope) const {
     if (name.starts_with('_')) {
-      const std::string& scope_name = scope.scoped_name().str();
-      throw GenerationError("error: the name " + name + " in " +
-                            (scope_name.empty() ? "::" : scope_name) +
-                            " is escaped with an underscore, which the generated code would keep");
+      refuse(name, scope, "is escaped with an underscore");
+    }
+    const auto [first, last] = keywords_by_letter_[static_cast<unsigned char>(name.front())];
+    for (std::size_t i = first; i < last; ++i) {
+      if (CXX_KEYWORDS[i] == name) {
+        refuse(name, scope, "is a keyword of C++");
+      }
     }
   }
 
-  // Asked of every name, so it compares without the claims.
+  [[noreturn]] static void refuse(const std::string& name, const Nameable& scope,
+                                  std::string_view why) {
+    const std::string& scope_name = scope.scoped_name().str();
+    throw GenerationError("error: the name " + name + " in " +
+                          (scope_name.empty() ? "::" : scope_name) + " " + std::string(why) +
+                          ", which the generated code would keep");
+  }
+
+  // Asked of every name, so it compares without the claims, and mostly by the first letter alone.
   bool is_macro(const std::string& name) const {
-    return name == guard_ || name == export_ ||
-           (name.starts_with("GUB_") && std::ranges::binary_search(Middleware::MACROS, name));
+    return may_be_macro_[static_cast<unsigned char>(name.front())] &&
+           (name == guard_ || name == export_ ||
+            std::ranges::binary_search(Middleware::MACROS, std::string_view(name)));
   }
 
   void claim(const std::string& name, std::string_view description, std::string_view kind = {}) {
@@ -232,6 +266,8 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
 
   std::string_view guard_;
   std::string_view export_;
+  std::array<bool, 256> may_be_macro_{};  // By the first letter.
+  std::array<std::pair<std::size_t, std::size_t>, 256> keywords_by_letter_{};  // Their range.
   NameClaims claims_{NameClaims::Language::CXX};
   KindOf holds_operations_{[](const Nameable& node) {
     return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
@@ -239,6 +275,10 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
            dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
   }};
   KindOf is_operation_ = kind_of<SemanticGraph::Operation>();
+  KindOf is_pragma_{[](const Nameable& node) {
+    return dynamic_cast<const SemanticGraph::TypeId*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::TypePrefix*>(&node) != nullptr;
+  }};
 };
 
 }  // namespace
@@ -250,18 +290,21 @@ Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names, Nam
   }
   walk_roots(unit, Sources::ALL, source_names);
 
-  for (const std::string_view name : Middleware::CLASSES) {
-    claims.claim("", name, {.name = name, .kind = "the middleware's class"}, NAMESPACE);
-  }
-  for (const std::string_view name : Middleware::NAMESPACES) {
-    claims.claim("", name, Claimant::module("the middleware's namespace", name), NAMESPACE);
-  }
-
   Plan plan;
   Planner planner(plan, claims);
   Traversal::Callback<SemanticGraph::Composition> compositions(
       [&](auto& composition) { planner.traverse(composition); });
   walk_modules(unit, Sources::ALL, compositions);
+
+  // A file without servants uses nothing of the middleware.
+  if (!plan.empty()) {
+    for (const std::string_view name : Middleware::CLASSES) {
+      claims.claim("", name, {.name = name, .kind = "the middleware's class"}, NAMESPACE);
+    }
+    for (const std::string_view name : Middleware::NAMESPACES) {
+      claims.claim("", name, Claimant::module("the middleware's namespace", name), NAMESPACE);
+    }
+  }
   return plan;
 }
 

@@ -28,12 +28,10 @@ class Scope : public Introspected<Scope, Nameable> {
   struct Unrecorded {
     std::string_view kind;  // "constant", "enumerator", "state member".
     std::string name;
-    std::string scoped_name;
   };
   const std::vector<Unrecorded>& unrecorded() const { return unrecorded_; }
-  void add_unrecorded(std::string_view kind, std::string name) {
-    std::string scoped = scoped_name().str() + "::" + name;
-    unrecorded_.push_back({kind, std::move(name), std::move(scoped)});
+  void add_unrecorded(std::string_view kind, const std::string& name) {
+    unrecorded_.push_back({kind, name});
   }
 
   // These two see all openings of the scope, and `lookup` the scopes it extends as well.
