@@ -131,6 +131,7 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   const std::string declared = claims_.scoped(scope, name);
   claim_own_names(declared, name, claimant);
   inherit(declared, members);
+  claims_.forget(declared);
 }
 
 // The C++ class of an interface names itself and the types that the mapping derives from it, so
@@ -175,10 +176,12 @@ void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& compos
     const std::string scope = claims_.scoped(module, executor.name().str());
     inherit(scope, implemented(executor, Suffix::MONOLITH));
     inherit(scope, components_base(SESSION_COMPONENT));
+    claims_.forget(scope);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    inherit(claims_.scoped(module, executor.name().str()),
-            implemented(executor, Suffix::HOME_MAIN));
+    const std::string scope = claims_.scoped(module, executor.name().str());
+    inherit(scope, implemented(executor, Suffix::HOME_MAIN));
+    claims_.forget(scope);
   });
   Traversal::Defines executors(component, home);
   Traversal::Composition().names(composition, executors);
@@ -257,6 +260,8 @@ void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claim
   for (const auto& [member_name, member_claimant] : members.own) {
     claims_.claim(declared, member_name, member_claimant);
   }
+  // Nothing is declared into an interface once it is declared.
+  claims_.forget(declared);
 }
 
 // What a scope inherits is not declared in it, so it may have the scope's name.

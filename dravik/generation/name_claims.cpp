@@ -41,10 +41,6 @@ std::string_view source_kind(const SemanticGraph::Names& edge) {
   return "declaration";
 }
 
-// What the C++ mapping of IDL declares beside a type, in the type's scope.
-constexpr std::array<std::string_view, 3> OBJECT_SUFFIXES{"_ptr", "_var", "_out"};
-constexpr std::array<std::string_view, 2> VARIABLE_SUFFIXES{"_var", "_out"};
-
 // Whom a claimant stands for, as the text that its pieces make together: comparing them builds no
 // string.
 using Identity = std::array<std::string_view, 3>;
@@ -124,78 +120,103 @@ void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
   }
 }
 
-// Its identity and its description are made of the edge, should a report need them. What the
-// mapping of IDL to C++ declares for it is generated for it: at file scope, a module's namespaces of
-// skeletons and value types, and a class of each for an interface or a value type.
+// Its identity and its description are made of the edge, should a report need them.
 void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
   const SemanticGraph::Nameable& node = edge.named();
-  const std::string& name = edge.name().str();
   const bool is_module = is_module_(node);
-  claim(scope, name,
+  Mapped mapped = 0;
+  if (is_object_(node)) {
+    mapped = OBJECT | (scope.empty() ? POA : 0);
+  } else if (is_variable_(node)) {
+    mapped = VARIABLE | (scope.empty() && is_value_(node) ? OBV : 0);
+  } else if (is_module && scope.empty()) {
+    mapped = POA | OBV | NAMESPACES;
+  }
+  claim(scope, edge.name().str(),
         {.identity = is_module ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
          .is_source = true,
-         .source = &edge});
-
-  const Claimant mapped{.source = &edge};
-  if (is_object_(node)) {
-    claim_mapped(scope, name, OBJECT_SUFFIXES, mapped);
-  } else if (is_variable_(node)) {
-    claim_mapped(scope, name, VARIABLE_SUFFIXES, mapped);
-  }
-  if (!scope.empty()) {
-    return;
-  }
-  const auto at_file_scope = [&](std::string_view prefix, const Claimant& claimant) {
-    mapped_name_.assign(prefix).append(name);
-    claim(scope, mapped_name_, claimant, Scope::OPEN);
-  };
-  if (is_module) {
-    const Claimant namespaces{.identity = Claimant::Identity::MODULE, .source = &edge};
-    at_file_scope("POA_", namespaces);
-    at_file_scope("OBV_", namespaces);
-  } else if (is_object_(node)) {
-    at_file_scope("POA_", mapped);
-  } else if (is_value_(node)) {
-    at_file_scope("OBV_", mapped);
-  }
-}
-
-void NameClaims::claim_mapped(std::string_view scope, std::string_view name,
-                              std::span<const std::string_view> suffixes,
-                              const Claimant& claimant) {
-  for (const std::string_view suffix : suffixes) {
-    mapped_name_.assign(name).append(suffix);
-    claim(scope, mapped_name_, claimant, Scope::OPEN);
-  }
+         .source = &edge},
+        Scope::CLOSED, mapped);
 }
 
 void NameClaims::claim_interface(std::string_view scope, std::string_view name,
                                  const Claimant& claimant) {
-  claim(scope, name, claimant);
-  claim_mapped(scope, name, OBJECT_SUFFIXES, claimant);
+  claim(scope, name, claimant, Scope::CLOSED, OBJECT);
 }
 
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {
+  return claim(scope, name, claimant, kind, 0);
+}
+
+bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
+                       Scope kind, Mapped mapped) {
   if (kind == Scope::CLOSED && !scope.empty() && same(last_component(scope), name)) {
     const std::string_view around = enclosing_scope(scope);
     const Claims& outer = claims_in(around, claimant);
     const auto enclosing = outer.names.find(key(last_component(scope), name_key_));
     if (enclosing != outer.names.end()) {
-      refuse_unless_both_source(scope, name, enclosing->second, claimant);
+      refuse_unless_both_source(scope, name, enclosing->second.claimant, claimant);
     }
   }
 
-  ByKey<Claimant>& names = claims_in(scope, claimant).names;
-  const std::string_view name_key = key(name, name_key_);
-  if (const auto found = names.find(name_key); found != names.end()) {
-    if (identity(found->second) != identity(claimant)) {
-      refuse_unless_both_source(scope, name, found->second, claimant);
+  ByKey<Entry>& names = claims_in(scope, claimant).names;
+  if (const auto found = names.find(key(name, name_key_)); found != names.end()) {
+    if (identity(found->second.claimant) != identity(claimant)) {
+      refuse_unless_both_source(scope, name, found->second.claimant, claimant);
     }
     return false;
   }
-  names.emplace(name_key, claimant);
+  refuse_mapped(scope, names, name, claimant, mapped);
+  names.emplace(key(name, name_key_), Entry{claimant, mapped});
   return true;
+}
+
+// What the mapping derives is not held as claims of its own, since it would be most of them: a
+// name is compared with what it may be derived from, and a type with what it derives.
+void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names,
+                               std::string_view name, const Claimant& claimant,
+                               Mapped mapped) {
+  const auto derived = [](const Entry& entry) {
+    Claimant claimant = entry.claimant;
+    claimant.is_source = false;
+    if ((entry.mapped & NAMESPACES) != 0) {
+      claimant.identity = Claimant::Identity::MODULE;
+    }
+    return claimant;
+  };
+  for (const MappedName& form : MAPPED_NAMES) {
+    if (form.at_file_scope && !scope.empty()) {
+      continue;
+    }
+    const std::string_view affix = form.affix;
+    const bool is_prefix = form.at_file_scope;
+    if (name.size() > affix.size() && (is_prefix ? name.starts_with(affix) : name.ends_with(affix))) {
+      const std::string_view stem = is_prefix ? name.substr(affix.size())
+                                              : name.substr(0, name.size() - affix.size());
+      const auto found = names.find(key(stem, mapped_key_));
+      if (found != names.end() && (found->second.mapped & form.flag) != 0) {
+        const Claimant from = derived(found->second);
+        if (identity(from) != identity(claimant)) {
+          refuse_unless_both_source(scope, name, from, claimant);
+        }
+      }
+    }
+    if ((mapped & form.flag) != 0) {
+      if (is_prefix) {
+        mapped_name_.assign(affix).append(name);
+      } else {
+        mapped_name_.assign(name).append(affix);
+      }
+      const auto found = names.find(key(mapped_name_, mapped_key_));
+      if (found != names.end()) {
+        const Claimant to = derived(Entry{claimant, mapped});
+        if (identity(found->second.claimant) != identity(to)) {
+          refuse_unless_both_source(scope, mapped_name_, found->second.claimant, to);
+        }
+      }
+    }
+  }
 }
 
 void NameClaims::forget(std::string_view scope) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <deque>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -98,16 +98,40 @@ class NameClaims {
   template <typename T>
   using ByKey = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
 
+  // What the C++ mapping of IDL derives from a declaration: names beside it, and at file scope
+  // names of classes or namespaces.
+  using Mapped = unsigned;
+  static constexpr Mapped PTR = 1, VAR = 2, OUT = 4, POA = 8, OBV = 16;
+  static constexpr Mapped OBJECT = PTR | VAR | OUT, VARIABLE = VAR | OUT;
+  static constexpr Mapped NAMESPACES = 32;  // What it derives at file scope are namespaces.
+  struct MappedName {
+    Mapped flag;
+    std::string_view affix;
+    bool at_file_scope;  // A prefix there, and a suffix anywhere.
+  };
+  static constexpr std::array<MappedName, 5> MAPPED_NAMES{{{PTR, "_ptr", false},
+                                                          {VAR, "_var", false},
+                                                          {OUT, "_out", false},
+                                                          {POA, "POA_", true},
+                                                          {OBV, "OBV_", true}}};
+
+  struct Entry {
+    Claimant claimant;
+    Mapped mapped = 0;
+  };
+
   struct Claims {
-    ByKey<Claimant> names;
+    ByKey<Entry> names;
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
   };
 
   Claims& claims_in(std::string_view scope, const Claimant& claimant);
   void hold_source_names(std::string_view scope, Claims& claims);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
-  void claim_mapped(std::string_view scope, std::string_view name,
-                    std::span<const std::string_view> suffixes, const Claimant& claimant);
+  bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
+             Mapped mapped);
+  void refuse_mapped(std::string_view scope, const ByKey<Entry>& names, std::string_view name,
+                     const Claimant& claimant, Mapped mapped);
   std::string_view key(std::string_view text, std::string& buffer) const;
   bool same(std::string_view left, std::string_view right) const;
   void refuse_unless_both_source(std::string_view scope, std::string_view name,
@@ -122,6 +146,7 @@ class NameClaims {
   std::string scope_key_;  // What `key` writes for IDL, kept to spare an allocation per claim.
   std::string name_key_;
   std::string mapped_name_;
+  std::string mapped_key_;
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
   KindOf is_object_{[](const SemanticGraph::Nameable& node) {
