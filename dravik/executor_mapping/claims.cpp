@@ -1,8 +1,11 @@
 #include "dravik/executor_mapping/claims.hpp"
 
+#include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "dravik/executor_mapping/names.hpp"
+#include "dravik/generation/error.hpp"
 
 namespace DRAVIK::ExecutorMapping {
 namespace {
@@ -85,6 +88,20 @@ bool add_port(KindOf& is_port, const Nameable& node, std::string_view kind, std:
   return true;
 }
 
+// Those of IDL and of its component model, and the predefined names, in lower case and in the
+// order of `<`.
+constexpr std::array<std::string_view, 65> IDL_KEYWORDS{
+    "abstract",  "any",       "attribute", "boolean",   "case",       "char",        "component",
+    "const",     "consumes",  "context",   "custom",    "default",    "double",      "emits",
+    "enum",      "eventtype", "exception", "factory",   "false",      "finder",      "fixed",
+    "float",     "getraises", "home",      "import",    "in",         "inout",       "interface",
+    "local",     "long",      "manages",   "module",    "multiple",   "native",      "object",
+    "octet",     "oneway",    "out",       "primarykey", "private",   "provides",    "public",
+    "publishes", "raises",    "readonly",  "sequence",  "setraises",  "short",       "string",
+    "struct",    "supports",  "switch",    "true",      "truncatable", "typedef",    "typeid",
+    "typeprefix", "union",    "unsigned",  "uses",      "valuebase",  "valuetype",   "void",
+    "wchar",     "wstring"};
+
 Members port_operations(const SemanticGraph::Component& component, std::string_view suffix,
                         MemberKinds& kinds) {
   using namespace SemanticGraph;
@@ -134,6 +151,20 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   claims_.forget(declared);
 }
 
+// The IDL of a source has passed its compilers, but the names of its compositions reach IDL first in
+// the mapping, where a keyword in other letters is refused.
+void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scope) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string folded(name.size(), ' ');
+  std::ranges::transform(name, folded.begin(), lower);
+  if (std::ranges::binary_search(IDL_KEYWORDS, std::string_view(folded))) {
+    const std::string& scope_name = scope.scoped_name().str();
+    throw GenerationError("error: the name " + name + " in " +
+                          (scope_name.empty() ? "::" : scope_name) +
+                          " is a keyword of IDL in other letters, which the mapping would keep");
+  }
+}
+
 // The C++ class of an interface names itself and the types that the mapping derives from it, so
 // no member, not even an inherited one, may be named like them.
 void MappingClaims::claim_own_names(const std::string& scope, const std::string& name,
@@ -146,6 +177,7 @@ void MappingClaims::claim_own_names(const std::string& scope, const std::string&
 
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
   const std::string& module = composition.scoped_name().str();
+  refuse_keyword(composition.name().str(), *composition.enclosing_scope());
   claims_.claim(composition.enclosing_scope()->scoped_name().str(), composition.name().str(),
                 Claimant::module("composition", module));
 
@@ -154,12 +186,14 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
     return Claimant::generated_for(kind, executor.scoped_name().str()).with_kind_in_identity();
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+    refuse_keyword(executor.name().str(), composition);
     const Claimant claimant = executor_claimant("component executor", executor);
     claims_.claim_interface(module, executor.name().str(), claimant);
     claims_.claim_interface(module,
                             executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
+    refuse_keyword(executor.name().str(), composition);
     claims_.claim_interface(module, executor.name().str(),
                             executor_claimant("home executor", executor));
   });
@@ -174,12 +208,18 @@ void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& compos
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
     const std::string scope = claims_.scoped(module, executor.name().str());
+    claim_own_names(scope, executor.name().str(),
+                    Claimant::generated_for("component executor", executor.scoped_name().str())
+                        .with_kind_in_identity());
     inherit(scope, implemented(executor, Suffix::MONOLITH));
     inherit(scope, components_base(SESSION_COMPONENT));
     claims_.forget(scope);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
     const std::string scope = claims_.scoped(module, executor.name().str());
+    claim_own_names(scope, executor.name().str(),
+                    Claimant::generated_for("home executor", executor.scoped_name().str())
+                        .with_kind_in_identity());
     inherit(scope, implemented(executor, Suffix::HOME_MAIN));
     claims_.forget(scope);
   });

@@ -5,7 +5,8 @@ Every identifier of what dravik writes for one rich source, and of the C++ that 
 its mapping, is given in turn to a declaration of each kind that a slot of the source can hold. Each
 run must be refused (exit 1, a report, nothing written) or give files that omniidl and g++ accept.
 A source whose own stubs omniidl or g++ refuse (an IDL keyword in other letters, a name that the
-ORB's headers define) is the front end's business, and only counted.
+ORB's headers define) is the front end's business, and a name that the headers of the ORB and the
+middleware take at file scope (a function of the C library) is theirs: either is only counted.
 
 Most runs are refused, or accepted by dravik alone, in milliseconds. The accepted ones are compiled
 many at a time, and a group that does not compile is halved until the names that break it are
@@ -153,6 +154,19 @@ class Tools:
              f"-I{self.idl_dir}", f"-I{MIDDLEWARE}", *options, str(idl)],
             cwd=directory, check=True, capture_output=True)
 
+    ENVIRONMENT = ("gub/pre.h", "vesk/Container_Base.h", "xov/LocalObject.h",
+                   "xov/PortableServer/Key_Adapters.h", "gub/Active_Map_Manager_T.h", "Cookies.h")
+
+    def environment_takes(self, name):
+        """Whether the headers that the servants include take `name` at file scope."""
+        directory = self.directory()
+        (directory / "environment.cpp").write_text(
+            "".join(f'#include "{header}"\n' for header in self.ENVIRONMENT) +
+            f"namespace {name} {{ }}\nstruct Probe {{ int {name}; }};\n")
+        run = subprocess.run(["g++", "-fsyntax-only", f"-I{self.stubs}", *self.FLAGS, "-include",
+                              "xov/corba.h", "environment.cpp"], cwd=directory, capture_output=True)
+        return run.returncode != 0
+
     def source_is_valid(self, probes):
         """Whether omniidl and g++ accept the stubs of the source itself."""
         directory = self.directory()
@@ -162,9 +176,8 @@ class Tools:
         except subprocess.CalledProcessError:
             return False
         # With the headers of the middleware that the servants include, which may declare a name.
-        (directory / "stubs.cpp").write_text("".join(f'#include "{header}"\n' for header in (
-            "gub/pre.h", "richC.h", "vesk/Container_Base.h", "xov/LocalObject.h",
-            "xov/PortableServer/Key_Adapters.h", "gub/Active_Map_Manager_T.h", "Cookies.h")))
+        (directory / "stubs.cpp").write_text(
+            "".join(f'#include "{header}"\n' for header in ("richC.h", *self.ENVIRONMENT)))
         run = subprocess.run(["g++", "-fsyntax-only", f"-I{self.stubs}", *self.FLAGS, "-I.",
                               "-include", "xov/corba.h", "stubs.cpp"],
                              cwd=directory, capture_output=True)
@@ -271,7 +284,7 @@ def main():
             if complaints is None:
                 return [], True
             if len(group) == 1:
-                if not tools.source_is_valid(probes):
+                if not tools.source_is_valid(probes) or tools.environment_takes(probes[0].name):
                     invalid.append(probes[0])
                     return [], False
                 return [f"{probes[0]}: accepted, but\n    {first_lines(complaints)}"], False
@@ -292,7 +305,7 @@ def main():
 
         refused = len(probes) - len(accepted)
         print(f"{len(names)} names, {len(probes)} runs: {refused} refused, {len(accepted)} "
-              f"accepted, of which {len(invalid)} have stubs that do not compile by themselves; "
+              f"accepted, of which {len(invalid)} are the business of the front end or of the headers; "
               f"{len(faults)} faults")
         for fault in faults:
             print(fault)
