@@ -91,16 +91,16 @@ bool add_port(KindOf& is_port, const Nameable& node, std::string_view kind, std:
 // Those of IDL and of its component model, and the predefined names, in lower case and in the
 // order of `<`.
 constexpr std::array<std::string_view, 65> IDL_KEYWORDS{
-    "abstract",  "any",       "attribute", "boolean",   "case",       "char",        "component",
-    "const",     "consumes",  "context",   "custom",    "default",    "double",      "emits",
-    "enum",      "eventtype", "exception", "factory",   "false",      "finder",      "fixed",
-    "float",     "getraises", "home",      "import",    "in",         "inout",       "interface",
-    "local",     "long",      "manages",   "module",    "multiple",   "native",      "object",
-    "octet",     "oneway",    "out",       "primarykey", "private",   "provides",    "public",
-    "publishes", "raises",    "readonly",  "sequence",  "setraises",  "short",       "string",
-    "struct",    "supports",  "switch",    "true",      "truncatable", "typedef",    "typeid",
-    "typeprefix", "union",    "unsigned",  "uses",      "valuebase",  "valuetype",   "void",
-    "wchar",     "wstring"};
+    "abstract",   "any",       "attribute", "boolean",    "case",        "char",      "component",
+    "const",      "consumes",  "context",   "custom",     "default",     "double",    "emits",
+    "enum",       "eventtype", "exception", "factory",    "false",       "finder",    "fixed",
+    "float",      "getraises", "home",      "import",     "in",          "inout",     "interface",
+    "local",      "long",      "manages",   "module",     "multiple",    "native",    "object",
+    "octet",      "oneway",    "out",       "primarykey", "private",     "provides",  "public",
+    "publishes",  "raises",    "readonly",  "sequence",   "setraises",   "short",     "string",
+    "struct",     "supports",  "switch",    "true",       "truncatable", "typedef",   "typeid",
+    "typeprefix", "union",     "unsigned",  "uses",       "valuebase",   "valuetype", "void",
+    "wchar",      "wstring"};
 
 Members port_operations(const SemanticGraph::Component& component, std::string_view suffix,
                         MemberKinds& kinds) {
@@ -151,10 +151,12 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   claims_.forget(declared);
 }
 
-// The IDL of a source has passed its compilers, but the names of its compositions reach IDL first in
-// the mapping, where a keyword in other letters is refused.
+// The IDL of a source has passed its compilers, but the names of its compositions reach IDL first
+// in the mapping, where a keyword in other letters is refused.
 void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scope) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   std::string folded(name.size(), ' ');
   std::ranges::transform(name, folded.begin(), lower);
   if (std::ranges::binary_search(IDL_KEYWORDS, std::string_view(folded))) {
@@ -189,8 +191,8 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
     refuse_keyword(executor.name().str(), composition);
     const Claimant claimant = executor_claimant("component executor", executor);
     claims_.claim_interface(module, executor.name().str(), claimant);
-    claims_.claim_interface(module,
-                            executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
+    claims_.claim_interface(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX),
+                            claimant);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
     refuse_keyword(executor.name().str(), composition);

@@ -60,10 +60,11 @@ Identity identity(const Claimant& claimant) {
   return {claimant.name};
 }
 
-bool operator==(const Identity& left, const Identity& right) {
+bool same_text(const Identity& left, const Identity& right) {
   const auto size = [](const Identity& pieces) {
-    return std::accumulate(pieces.begin(), pieces.end(), std::size_t{0},
-                           [](std::size_t sum, std::string_view piece) { return sum + piece.size(); });
+    return std::accumulate(
+        pieces.begin(), pieces.end(), std::size_t{0},
+        [](std::size_t sum, std::string_view piece) { return sum + piece.size(); });
   };
   if (size(left) != size(right)) {
     return false;
@@ -162,7 +163,7 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 
   ByKey<Entry>& names = claims_in(scope, claimant).names;
   if (const auto found = names.find(key(name, name_key_)); found != names.end()) {
-    if (identity(found->second.claimant) != identity(claimant)) {
+    if (!same_text(identity(found->second.claimant), identity(claimant))) {
       refuse_unless_both_source(scope, name, found->second.claimant, claimant);
     }
     return false;
@@ -175,8 +176,7 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 // What the mapping derives is not held as claims of its own, since it would be most of them: a
 // name is compared with what it may be derived from, and a type with what it derives.
 void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names,
-                               std::string_view name, const Claimant& claimant,
-                               Mapped mapped) {
+                               std::string_view name, const Claimant& claimant, Mapped mapped) {
   const auto derived = [](const Entry& entry) {
     Claimant claimant = entry.claimant;
     claimant.is_source = false;
@@ -191,13 +191,14 @@ void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names
     }
     const std::string_view affix = form.affix;
     const bool is_prefix = form.at_file_scope;
-    if (name.size() > affix.size() && (is_prefix ? name.starts_with(affix) : name.ends_with(affix))) {
-      const std::string_view stem = is_prefix ? name.substr(affix.size())
-                                              : name.substr(0, name.size() - affix.size());
+    if (name.size() > affix.size() &&
+        (is_prefix ? name.starts_with(affix) : name.ends_with(affix))) {
+      const std::string_view stem =
+          is_prefix ? name.substr(affix.size()) : name.substr(0, name.size() - affix.size());
       const auto found = names.find(key(stem, mapped_key_));
       if (found != names.end() && (found->second.mapped & form.flag) != 0) {
         const Claimant from = derived(found->second);
-        if (identity(from) != identity(claimant)) {
+        if (!same_text(identity(from), identity(claimant))) {
           refuse_unless_both_source(scope, name, from, claimant);
         }
       }
@@ -211,7 +212,7 @@ void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names
       const auto found = names.find(key(mapped_name_, mapped_key_));
       if (found != names.end()) {
         const Claimant to = derived(Entry{claimant, mapped});
-        if (identity(found->second.claimant) != identity(to)) {
+        if (!same_text(identity(found->second.claimant), identity(to))) {
           refuse_unless_both_source(scope, mapped_name_, found->second.claimant, to);
         }
       }
@@ -281,8 +282,9 @@ bool NameClaims::same(std::string_view left, std::string_view right) const {
 void NameClaims::refuse_unless_both_source(std::string_view scope, std::string_view name,
                                            const Claimant& owner, const Claimant& claimant) const {
   if (!owner.is_source || !claimant.is_source) {
-    throw GenerationError("error: the name " + scoped(scope, name) + " would be generated for both " +
-                          describe(owner) + " and " + describe(claimant));
+    throw GenerationError("error: the name " + scoped(scope, name) +
+                          " would be generated for both " + describe(owner) + " and " +
+                          describe(claimant));
   }
 }
 

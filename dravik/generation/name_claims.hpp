@@ -110,10 +110,10 @@ class NameClaims {
     bool at_file_scope;  // A prefix there, and a suffix anywhere.
   };
   static constexpr std::array<MappedName, 5> MAPPED_NAMES{{{PTR, "_ptr", false},
-                                                          {VAR, "_var", false},
-                                                          {OUT, "_out", false},
-                                                          {POA, "POA_", true},
-                                                          {OBV, "OBV_", true}}};
+                                                           {VAR, "_var", false},
+                                                           {OUT, "_out", false},
+                                                           {POA, "POA_", true},
+                                                           {OBV, "OBV_", true}}};
 
   struct Entry {
     Claimant claimant;

@@ -34,8 +34,9 @@ inline constexpr std::array<std::string_view, 20> MACROS{
 };
 
 inline constexpr std::array<std::string_view, 7> CLASSES{
-    "GUB_Active_Map_Manager", "GUB_Active_Map_Manager_Key", "GUB_Equal_To",
-    "GUB_Hash_Map_Manager_Ex", "GUB_SYNCH_MUTEX", "XOV_Local_RefCounted_Object",
+    "GUB_Active_Map_Manager", "GUB_Active_Map_Manager_Key",
+    "GUB_Equal_To",           "GUB_Hash_Map_Manager_Ex",
+    "GUB_SYNCH_MUTEX",        "XOV_Local_RefCounted_Object",
     "XOV_ObjectId_Hash"};
 
 // With those of the ORB, which the servants name too.
