@@ -123,6 +123,15 @@ MappingClaims::MappingClaims(const SemanticGraph::TranslationUnit& unit)
     : claims_(NameClaims::Language::IDL, &unit) {}
 
 void MappingClaims::claim(SemanticGraph::Component& component) {
+  // The C++ mapping of IDL would read the name of its context's typedef as a derived one.
+  const std::string& name = component.name().str();
+  for (const std::string_view suffix : {"_ptr", "_var", "_out"}) {
+    if (name.ends_with(suffix)) {
+      throw GenerationError("error: the name " + name + " of component " +
+                            component.scoped_name().str() +
+                            " ends like a name that the C++ mapping of IDL derives");
+    }
+  }
   const Claimant claimant = Claimant::generated_for("component", component.scoped_name().str());
   declare(component, Suffix::MONOLITH, claimant);
   declare(component, Suffix::CONTEXT, claimant);
@@ -260,8 +269,17 @@ MappingClaims::Interface MappingClaims::make_component_interface(
   if (is_monolith) {
     append(made.inherited, supported_members(component, kinds_));
     for (const SemanticGraph::Names* edge : component.names()) {
-      if (kinds_.is_attribute(edge->named())) {
-        made.own.push_back(member(edge->name().str(), "attribute", edge->named()));
+      const Nameable& node = edge->named();
+      if (kinds_.is_attribute(node)) {
+        made.own.push_back(member(edge->name().str(), "attribute", node));
+      } else if (kinds_.is_provider(node)) {
+        // The class may name the type that the facet's operation returns unqualified, where it is
+        // of the same module, so no member may change what that name means.
+        const auto& type = dynamic_cast<const SemanticGraph::Provider&>(node).belongs()->type();
+        if (type.enclosing_scope()->scoped_name().str() ==
+            component.enclosing_scope()->scoped_name().str()) {
+          made.inherited.push_back(member("CCM_" + type.name().str() + "_ptr", "interface", type));
+        }
       }
     }
   }

@@ -279,9 +279,13 @@ bool NameClaims::same(std::string_view left, std::string_view right) const {
   return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
 }
 
+// A module and another declaration of one name are refused too, since the front end lets a module
+// that holds only compositions be opened under any name.
 void NameClaims::refuse_unless_both_source(std::string_view scope, std::string_view name,
                                            const Claimant& owner, const Claimant& claimant) const {
-  if (!owner.is_source || !claimant.is_source) {
+  const bool is_module = owner.identity == Claimant::Identity::MODULE;
+  if (!owner.is_source || !claimant.is_source ||
+      is_module != (claimant.identity == Claimant::Identity::MODULE)) {
     throw GenerationError("error: the name " + scoped(scope, name) +
                           " would be generated for both " + describe(owner) + " and " +
                           describe(claimant));
