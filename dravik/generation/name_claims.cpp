@@ -177,47 +177,63 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 // name is compared with what it may be derived from, and a type with what it derives.
 void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names,
                                std::string_view name, const Claimant& claimant, Mapped mapped) {
-  const auto derived = [](const Entry& entry) {
-    Claimant claimant = entry.claimant;
-    claimant.is_source = false;
-    if ((entry.mapped & NAMESPACES) != 0) {
-      claimant.identity = Claimant::Identity::MODULE;
-    }
-    return claimant;
-  };
   for (const MappedName& form : MAPPED_NAMES) {
-    if (form.at_file_scope && !scope.empty()) {
-      continue;
-    }
-    const std::string_view affix = form.affix;
-    const bool is_prefix = form.at_file_scope;
-    if (name.size() > affix.size() &&
-        (is_prefix ? name.starts_with(affix) : name.ends_with(affix))) {
-      const std::string_view stem =
-          is_prefix ? name.substr(affix.size()) : name.substr(0, name.size() - affix.size());
-      const auto found = names.find(key(stem, mapped_key_));
-      if (found != names.end() && (found->second.mapped & form.flag) != 0) {
-        const Claimant from = derived(found->second);
-        if (!same_text(identity(from), identity(claimant))) {
-          refuse_unless_both_source(scope, name, from, claimant);
-        }
-      }
-    }
-    if ((mapped & form.flag) != 0) {
-      if (is_prefix) {
-        mapped_name_.assign(affix).append(name);
-      } else {
-        mapped_name_.assign(name).append(affix);
-      }
-      const auto found = names.find(key(mapped_name_, mapped_key_));
-      if (found != names.end()) {
-        const Claimant to = derived(Entry{claimant, mapped});
-        if (!same_text(identity(found->second.claimant), identity(to))) {
-          refuse_unless_both_source(scope, mapped_name_, found->second.claimant, to);
-        }
+    if (!form.at_file_scope || scope.empty()) {
+      refuse_derived(scope, names, form, name, claimant);
+      if ((mapped & form.flag) != 0) {
+        refuse_deriving(scope, names, form, name, claimant, mapped);
       }
     }
   }
+}
+
+// `name` may be what `form` derives from a declaration that the scope has.
+void NameClaims::refuse_derived(std::string_view scope, const ByKey<Entry>& names,
+                                const MappedName& form, std::string_view name,
+                                const Claimant& claimant) {
+  const std::string_view affix = form.affix;
+  const bool is_prefix = form.at_file_scope;
+  if (name.size() <= affix.size() ||
+      !(is_prefix ? name.starts_with(affix) : name.ends_with(affix))) {
+    return;
+  }
+  const std::string_view stem =
+      is_prefix ? name.substr(affix.size()) : name.substr(0, name.size() - affix.size());
+  const auto found = names.find(key(stem, mapped_key_));
+  if (found != names.end() && (found->second.mapped & form.flag) != 0) {
+    const Claimant from = derived(found->second);
+    if (!same_text(identity(from), identity(claimant))) {
+      refuse_unless_both_source(scope, name, from, claimant);
+    }
+  }
+}
+
+// What `form` derives from `name` may be declared in the scope already.
+void NameClaims::refuse_deriving(std::string_view scope, const ByKey<Entry>& names,
+                                 const MappedName& form, std::string_view name,
+                                 const Claimant& claimant, Mapped mapped) {
+  if (form.at_file_scope) {
+    mapped_name_.assign(form.affix).append(name);
+  } else {
+    mapped_name_.assign(name).append(form.affix);
+  }
+  const auto found = names.find(key(mapped_name_, mapped_key_));
+  if (found != names.end()) {
+    const Claimant to = derived(Entry{claimant, mapped});
+    if (!same_text(identity(found->second.claimant), identity(to))) {
+      refuse_unless_both_source(scope, mapped_name_, found->second.claimant, to);
+    }
+  }
+}
+
+// Whom what the mapping derives from `entry` is generated for.
+Claimant NameClaims::derived(const Entry& entry) {
+  Claimant claimant = entry.claimant;
+  claimant.is_source = false;
+  if ((entry.mapped & NAMESPACES) != 0) {
+    claimant.identity = Claimant::Identity::MODULE;
+  }
+  return claimant;
 }
 
 void NameClaims::forget(std::string_view scope) {

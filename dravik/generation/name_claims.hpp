@@ -132,6 +132,11 @@ class NameClaims {
              Mapped mapped);
   void refuse_mapped(std::string_view scope, const ByKey<Entry>& names, std::string_view name,
                      const Claimant& claimant, Mapped mapped);
+  void refuse_derived(std::string_view scope, const ByKey<Entry>& names, const MappedName& form,
+                      std::string_view name, const Claimant& claimant);
+  void refuse_deriving(std::string_view scope, const ByKey<Entry>& names, const MappedName& form,
+                       std::string_view name, const Claimant& claimant, Mapped mapped);
+  static Claimant derived(const Entry& entry);
   std::string_view key(std::string_view text, std::string& buffer) const;
   bool same(std::string_view left, std::string_view right) const;
   void refuse_unless_both_source(std::string_view scope, std::string_view name,
