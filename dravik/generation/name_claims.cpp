@@ -100,6 +100,9 @@ NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* 
 // A composition is left to the generators, which declare what it holds where they declare it.
 void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
   claims.holds_source_names = true;
+  if (!scope.empty() && !is_source_scope(scope)) {
+    return;
+  }
   std::string idl_scope(language_ == Language::IDL || scope.empty() ? "" : "::");
   idl_scope.append(scope);
   for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
@@ -119,6 +122,16 @@ void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
              .kind = unrecorded.kind});
     }
   }
+}
+
+// Whether the sources declare `scope`, as the scope around it, whose names are held, tells: most
+// scopes that names are claimed in are generated classes, and the graph need not be asked of them.
+bool NameClaims::is_source_scope(std::string_view scope) {
+  const std::string name(last_component(scope));
+  const Claims& around = claims_in(enclosing_scope(scope), Claimant());
+  const auto found = around.names.find(key(name, name_key_));
+  return found != around.names.end() && found->second.claimant.source != nullptr &&
+         is_scope_(found->second.claimant.source->named());
 }
 
 // Its identity and its description are made of the edge, should a report need them.

@@ -127,6 +127,7 @@ class NameClaims {
 
   Claims& claims_in(std::string_view scope, const Claimant& claimant);
   void hold_source_names(std::string_view scope, Claims& claims);
+  bool is_source_scope(std::string_view scope);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
              Mapped mapped);
@@ -153,6 +154,7 @@ class NameClaims {
   std::string mapped_name_;
   std::string mapped_key_;
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
+  KindOf is_scope_ = kind_of<SemanticGraph::Scope>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
   KindOf is_object_{[](const SemanticGraph::Nameable& node) {
     return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
