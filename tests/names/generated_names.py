@@ -45,7 +45,7 @@ PROBES = {
     "state member": {"state": ("public long {n};", "public long {n};")},
     "component attribute": {"component": ("attribute long {n};", "attribute long {n};")},
     "facet interface": {
-        "module": ("interface {n} {{ }};", "interface {n} {{ }};"),
+        "types": ("interface {n} {{ }};", "interface {n} {{ }};"),
         "component": ("provides {n} facet{k};", "{n} provide_facet{k} ();"),
     },
     "composed component": {
@@ -61,6 +61,13 @@ PROBES = {
             "composition session Impl{k}"
             " {{ home executor HomeExec{k} {{ implements Yard::Home{k}; manages Exec{k}; }}; }};",
             None,
+        ),
+    },
+    # A module that the namespace of the composition, and its glue namespace, merge with.
+    "interface in a namespace of the servants": {
+        "file": (
+            "module ShedImpl {{ module VESK_GLUE_Yard {{ interface {n} {{ }}; }}; }};",
+            "module ShedImpl {{ module VESK_GLUE_Yard {{ interface {n} {{ }}; }}; }};",
         ),
     },
     "composition at file scope": {
@@ -87,6 +94,11 @@ PROBES = {
         ),
     },
 }
+
+
+# Kinds whose generated names add a suffix to the name given, which are also given what a name of
+# the generated files holds before its last underscore.
+STEMMED = ("facet interface", "composed component")
 
 
 class Probe:
@@ -167,6 +179,14 @@ class Tools:
                               "xov/corba.h", "environment.cpp"], cwd=directory, capture_output=True)
         return run.returncode != 0
 
+    def equivalent_is_valid(self, probes):
+        """Whether omniidl accepts the source itself, which costs far less than a compile."""
+        directory = self.directory()
+        (directory / EQUIVALENT).write_text(filled(self.equivalent, probes, True))
+        run = subprocess.run([self.omniidl, f"-I{MIDDLEWARE}", f"-I{self.idl_dir}", str(EQUIVALENT)],
+                             cwd=directory, capture_output=True)
+        return run.returncode == 0
+
     def source_is_valid(self, probes):
         """Whether omniidl and g++ accept the stubs of the source itself."""
         directory = self.directory()
@@ -238,9 +258,10 @@ def main():
             return 1
         names = identifiers(directory)
 
-        probes = [Probe(kind, name, number)
-                  for number, (kind, name) in enumerate((kind, name) for kind in PROBES
-                                                        for name in names)]
+        stems = sorted({name.rpartition("_")[0] for name in names} - set(names) - {""})
+        given = [(kind, name) for kind in PROBES for name in names]
+        given += [(kind, stem) for kind in STEMMED for stem in stems]
+        probes = [Probe(kind, name, number) for number, (kind, name) in enumerate(given)]
         faults = []
         accepted = []
         invalid = []  # Appended from many threads, which a list bears.
@@ -271,6 +292,20 @@ def main():
             seen.add(probe.name.lower())
         groups.append(group)
 
+        def valid(group):
+            """`group` without what makes its source invalid IDL, found by halving."""
+            if tools.equivalent_is_valid([probe for probe, _ in group]):
+                return group
+            if len(group) == 1:
+                invalid.append(group[0][0])
+                return []
+            middle = len(group) // 2
+            return valid(group[:middle]) + valid(group[middle:])
+
+        def check_valid(group):
+            group = valid(group)
+            return check(group) if group else ([], True)
+
         def check(group):
             """The faults of `group`, halved where it does not compile, and whether it compiles."""
             probes = [probe for probe, _ in group]
@@ -300,7 +335,7 @@ def main():
                                                                   check(group[middle:]))
             return first + second, first_compiles and second_compiles
 
-        for found, _ in pool.map(check, [group for group in groups if group]):
+        for found, _ in pool.map(check_valid, [group for group in groups if group]):
             faults.extend(found)
 
         refused = len(probes) - len(accepted)
