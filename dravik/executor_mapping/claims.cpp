@@ -1,8 +1,11 @@
 #include "dravik/executor_mapping/claims.hpp"
 
+#include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "dravik/executor_mapping/names.hpp"
+#include "dravik/generation/error.hpp"
 
 namespace DRAVIK::ExecutorMapping {
 namespace {
@@ -85,6 +88,20 @@ bool add_port(KindOf& is_port, const Nameable& node, std::string_view kind, std:
   return true;
 }
 
+// Those of IDL and of its component model, and the predefined names, in lower case and in the
+// order of `<`.
+constexpr std::array<std::string_view, 65> IDL_KEYWORDS{
+    "abstract",   "any",       "attribute", "boolean",    "case",        "char",      "component",
+    "const",      "consumes",  "context",   "custom",     "default",     "double",    "emits",
+    "enum",       "eventtype", "exception", "factory",    "false",       "finder",    "fixed",
+    "float",      "getraises", "home",      "import",     "in",          "inout",     "interface",
+    "local",      "long",      "manages",   "module",     "multiple",    "native",    "object",
+    "octet",      "oneway",    "out",       "primarykey", "private",     "provides",  "public",
+    "publishes",  "raises",    "readonly",  "sequence",   "setraises",   "short",     "string",
+    "struct",     "supports",  "switch",    "true",       "truncatable", "typedef",   "typeid",
+    "typeprefix", "union",     "unsigned",  "uses",       "valuebase",   "valuetype", "void",
+    "wchar",      "wstring"};
+
 Members port_operations(const SemanticGraph::Component& component, std::string_view suffix,
                         MemberKinds& kinds) {
   using namespace SemanticGraph;
@@ -106,6 +123,15 @@ MappingClaims::MappingClaims(const SemanticGraph::TranslationUnit& unit)
     : claims_(NameClaims::Language::IDL, &unit) {}
 
 void MappingClaims::claim(SemanticGraph::Component& component) {
+  // The C++ mapping of IDL would read the name of its context's typedef as a derived one.
+  const std::string& name = component.name().str();
+  for (const std::string_view suffix : {"_ptr", "_var", "_out"}) {
+    if (name.ends_with(suffix)) {
+      throw GenerationError("error: the name " + name + " of component " +
+                            component.scoped_name().str() +
+                            " ends like a name that the C++ mapping of IDL derives");
+    }
+  }
   const Claimant claimant = Claimant::generated_for("component", component.scoped_name().str());
   declare(component, Suffix::MONOLITH, claimant);
   declare(component, Suffix::CONTEXT, claimant);
@@ -120,12 +146,49 @@ void MappingClaims::claim(SemanticGraph::Home& home) {
 
 void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   // Its executor interface declares nothing of its own.
-  claims_.claim(interface.enclosing_scope()->scoped_name().str(), "CCM_" + interface.name().str(),
-                Claimant::generated_for("interface", interface.scoped_name().str()));
+  const std::string& scope = interface.enclosing_scope()->scoped_name().str();
+  const std::string name = "CCM_" + interface.name().str();
+  const Claimant claimant = Claimant::generated_for("interface", interface.scoped_name().str());
+  claims_.claim_interface(scope, name, claimant);
+
+  Members members;
+  std::unordered_set<const SemanticGraph::Interface*> entered;
+  add_interface_members(interface, entered, kinds_, members);
+  const std::string declared = claims_.scoped(scope, name);
+  claim_own_names(declared, name, claimant);
+  inherit(declared, members);
+  claims_.forget(declared);
+}
+
+// The IDL of a source has passed its compilers, but the names of its compositions reach IDL first
+// in the mapping, where a keyword in other letters is refused.
+void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scope) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  std::string folded(name.size(), ' ');
+  std::ranges::transform(name, folded.begin(), lower);
+  if (std::ranges::binary_search(IDL_KEYWORDS, std::string_view(folded))) {
+    const std::string& scope_name = scope.scoped_name().str();
+    throw GenerationError("error: the name " + name + " in " +
+                          (scope_name.empty() ? "::" : scope_name) +
+                          " is a keyword of IDL in other letters, which the mapping would keep");
+  }
+}
+
+// The C++ class of an interface names itself and the types that the mapping derives from it, so
+// no member, not even an inherited one, may be named like them.
+void MappingClaims::claim_own_names(const std::string& scope, const std::string& name,
+                                    const Claimant& claimant) {
+  claims_.claim(scope, name, claimant, NameClaims::Scope::OPEN);
+  for (const std::string_view suffix : {"_ptr", "_var", "_out"}) {
+    claims_.claim(scope, name + std::string(suffix), claimant, NameClaims::Scope::OPEN);
+  }
 }
 
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
   const std::string& module = composition.scoped_name().str();
+  refuse_keyword(composition.name().str(), *composition.enclosing_scope());
   claims_.claim(composition.enclosing_scope()->scoped_name().str(), composition.name().str(),
                 Claimant::module("composition", module));
 
@@ -134,12 +197,16 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
     return Claimant::generated_for(kind, executor.scoped_name().str()).with_kind_in_identity();
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+    refuse_keyword(executor.name().str(), composition);
     const Claimant claimant = executor_claimant("component executor", executor);
-    claims_.claim(module, executor.name().str(), claimant);
-    claims_.claim(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
+    claims_.claim_interface(module, executor.name().str(), claimant);
+    claims_.claim_interface(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX),
+                            claimant);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    claims_.claim(module, executor.name().str(), executor_claimant("home executor", executor));
+    refuse_keyword(executor.name().str(), composition);
+    claims_.claim_interface(module, executor.name().str(),
+                            executor_claimant("home executor", executor));
   });
   Traversal::Defines executors(component, home);
   Traversal::Composition().names(composition, executors);
@@ -152,12 +219,20 @@ void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& compos
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
     const std::string scope = claims_.scoped(module, executor.name().str());
+    claim_own_names(scope, executor.name().str(),
+                    Claimant::generated_for("component executor", executor.scoped_name().str())
+                        .with_kind_in_identity());
     inherit(scope, implemented(executor, Suffix::MONOLITH));
     inherit(scope, components_base(SESSION_COMPONENT));
+    claims_.forget(scope);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    inherit(claims_.scoped(module, executor.name().str()),
-            implemented(executor, Suffix::HOME_MAIN));
+    const std::string scope = claims_.scoped(module, executor.name().str());
+    claim_own_names(scope, executor.name().str(),
+                    Claimant::generated_for("home executor", executor.scoped_name().str())
+                        .with_kind_in_identity());
+    inherit(scope, implemented(executor, Suffix::HOME_MAIN));
+    claims_.forget(scope);
   });
   Traversal::Defines executors(component, home);
   Traversal::Composition().names(composition, executors);
@@ -194,8 +269,17 @@ MappingClaims::Interface MappingClaims::make_component_interface(
   if (is_monolith) {
     append(made.inherited, supported_members(component, kinds_));
     for (const SemanticGraph::Names* edge : component.names()) {
-      if (kinds_.is_attribute(edge->named())) {
-        made.own.push_back(member(edge->name().str(), "attribute", edge->named()));
+      const Nameable& node = edge->named();
+      if (kinds_.is_attribute(node)) {
+        made.own.push_back(member(edge->name().str(), "attribute", node));
+      } else if (kinds_.is_provider(node)) {
+        // The class may name the type that the facet's operation returns unqualified, where it is
+        // of the same module, so no member may change what that name means.
+        const auto& type = dynamic_cast<const SemanticGraph::Provider&>(node).belongs()->type();
+        if (type.enclosing_scope()->scoped_name().str() ==
+            component.enclosing_scope()->scoped_name().str()) {
+          made.inherited.push_back(member("CCM_" + type.name().str() + "_ptr", "interface", type));
+        }
       }
     }
   }
@@ -227,14 +311,17 @@ MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home&
 void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claimant& claimant) {
   const std::string& scope = node.enclosing_scope()->scoped_name().str();
   const std::string name = "CCM_" + node.name().str() + std::string(suffix);
-  claims_.claim(scope, name, claimant);
+  claims_.claim_interface(scope, name, claimant);
 
   const std::string declared = claims_.scoped(scope, name);
+  claim_own_names(declared, name, claimant);
   const Interface& members = interface(node, suffix);
   inherit(declared, members.inherited);
   for (const auto& [member_name, member_claimant] : members.own) {
     claims_.claim(declared, member_name, member_claimant);
   }
+  // Nothing is declared into an interface once it is declared.
+  claims_.forget(declared);
 }
 
 // What a scope inherits is not declared in it, so it may have the scope's name.

@@ -58,6 +58,8 @@ class MappingClaims {
 
   void declare(SemanticGraph::Nameable& node, std::string_view suffix, const Claimant& claimant);
   void inherit(const std::string& scope, const Members& members);
+  static void refuse_keyword(const std::string& name, const SemanticGraph::Nameable& scope);
+  void claim_own_names(const std::string& scope, const std::string& name, const Claimant& claimant);
 
   NameClaims claims_;
   MemberKinds kinds_;

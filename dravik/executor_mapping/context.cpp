@@ -22,9 +22,11 @@ class Collector final : public Walk {
       : context_(context), claims_(claims), suffixes_(suffixes) {}
 
   void traverse(T& node) override {
-    // A composition of that name is no mapping of the node, but a module that the mapping declares.
+    // Only a local interface can be a mapping of the node. Whatever else has that name, a
+    // composition that the mapping declares as a module among them, meets the mapping in the
+    // claims.
     const auto is_mapping = [](const SemanticGraph::Names* edge) {
-      return dynamic_cast<const SemanticGraph::Composition*>(&edge->named()) == nullptr;
+      return dynamic_cast<const SemanticGraph::LocalInterface*>(&edge->named()) != nullptr;
     };
     const auto exists = [&](std::string_view suffix) {
       return std::ranges::any_of(node.enclosing_scope()->find("CCM_" + node.name() + suffix),

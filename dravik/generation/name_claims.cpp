@@ -1,6 +1,8 @@
 #include "dravik/generation/name_claims.hpp"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <utility>
 
 namespace DRAVIK {
@@ -39,23 +41,70 @@ std::string_view source_kind(const SemanticGraph::Names& edge) {
   return "declaration";
 }
 
+// Whom a claimant stands for, as the text that its pieces make together: comparing them builds no
+// string.
+using Identity = std::array<std::string_view, 3>;
+
+Identity identity(const Claimant& claimant) {
+  if (claimant.identity == Claimant::Identity::MODULE) {
+    return {"a module"};
+  }
+  if (claimant.source != nullptr) {
+    // Of the edge and not of its node: a typedef leads to the type that it names.
+    const SemanticGraph::Names& edge = *claimant.source;
+    return {edge.scope().scoped_name().str(), "::", edge.name().str()};
+  }
+  if (claimant.identity == Claimant::Identity::KIND_AND_NAME && !claimant.kind.empty()) {
+    return {claimant.kind, " ", claimant.name};
+  }
+  return {claimant.name};
+}
+
+bool same_text(const Identity& left, const Identity& right) {
+  const auto size = [](const Identity& pieces) {
+    return std::accumulate(
+        pieces.begin(), pieces.end(), std::size_t{0},
+        [](std::size_t sum, std::string_view piece) { return sum + piece.size(); });
+  };
+  if (size(left) != size(right)) {
+    return false;
+  }
+  auto l_piece = left.begin();
+  auto r_piece = right.begin();
+  std::string_view l_rest = *l_piece;
+  std::string_view r_rest = *r_piece;
+  while (true) {
+    while (l_rest.empty() && ++l_piece != left.end()) {
+      l_rest = *l_piece;
+    }
+    while (r_rest.empty() && ++r_piece != right.end()) {
+      r_rest = *r_piece;
+    }
+    if (l_rest.empty() || r_rest.empty()) {
+      return l_rest.empty() && r_rest.empty();
+    }
+    const std::size_t common = std::min(l_rest.size(), r_rest.size());
+    if (l_rest.substr(0, common) != r_rest.substr(0, common)) {
+      return false;
+    }
+    l_rest.remove_prefix(common);
+    r_rest.remove_prefix(common);
+  }
+}
+
 }  // namespace
 
 NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* sources)
     : language_(language), sources_(sources) {}
 
 // A composition is left to the generators, which declare what it holds where they declare it.
-void NameClaims::hold_source_names(std::string_view scope) {
-  if (sources_ == nullptr) {
-    return;
-  }
-  Claims& claims = claims_in(scope);
-  if (claims.holds_source_names) {
-    return;
-  }
+void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
   claims.holds_source_names = true;
-  const std::string idl_scope =
-      language_ == Language::IDL || scope.empty() ? std::string(scope) : "::" + std::string(scope);
+  if (!scope.empty() && !is_source_scope(scope)) {
+    return;
+  }
+  std::string idl_scope(language_ == Language::IDL || scope.empty() ? "" : "::");
+  idl_scope.append(scope);
   for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
     SemanticGraph::Scope* opening = node->as_scope();
     if (opening == nullptr || is_composition_(*node)) {
@@ -66,52 +115,172 @@ void NameClaims::hold_source_names(std::string_view scope) {
         hold(scope, *edge);
       }
     }
+    // The front end does not see these names, so here they meet those of the sources too.
+    for (const SemanticGraph::Scope::Unrecorded& unrecorded : opening->unrecorded()) {
+      claim(scope, unrecorded.name,
+            {.name = keep(opening->scoped_name().str() + "::" + unrecorded.name),
+             .kind = unrecorded.kind});
+    }
   }
+}
+
+// Whether the sources declare `scope`, as the scope around it, whose names are held, tells: most
+// scopes that names are claimed in are generated classes, and the graph need not be asked of them.
+bool NameClaims::is_source_scope(std::string_view scope) {
+  const std::string name(last_component(scope));
+  const Claims& around = claims_in(enclosing_scope(scope), Claimant());
+  const auto found = around.names.find(key(name, name_key_));
+  return found != around.names.end() && found->second.claimant.source != nullptr &&
+         is_scope_(found->second.claimant.source->named());
 }
 
 // Its identity and its description are made of the edge, should a report need them.
 void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
-  claim(
-      scope, edge.name().str(),
-      {.identity = is_module_(edge.named()) ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
-       .is_source = true,
-       .source = &edge});
+  const SemanticGraph::Nameable& node = edge.named();
+  const bool is_module = is_module_(node);
+  Mapped mapped = 0;
+  if (is_object_(node)) {
+    mapped = OBJECT | (scope.empty() ? POA : 0);
+  } else if (is_variable_(node)) {
+    mapped = VARIABLE | (scope.empty() && is_value_(node) ? OBV : 0);
+  } else if (is_module && scope.empty()) {
+    mapped = POA | OBV | NAMESPACES;
+  }
+  claim(scope, edge.name().str(),
+        {.identity = is_module ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
+         .is_source = true,
+         .source = &edge},
+        Scope::CLOSED, mapped);
+}
+
+void NameClaims::claim_interface(std::string_view scope, std::string_view name,
+                                 const Claimant& claimant) {
+  claim(scope, name, claimant, Scope::CLOSED, OBJECT);
 }
 
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {
-  if (!claimant.is_source) {
-    hold_source_names(scope);
-  }
+  return claim(scope, name, claimant, kind, 0);
+}
 
+bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
+                       Scope kind, Mapped mapped) {
   if (kind == Scope::CLOSED && !scope.empty() && same(last_component(scope), name)) {
     const std::string_view around = enclosing_scope(scope);
-    if (!claimant.is_source) {
-      hold_source_names(around);
-    }
-    const Names& outer = claims_in(around).names;
-    const auto enclosing = outer.find(key(std::string(last_component(scope))));
-    if (enclosing != outer.end()) {
-      refuse_unless_both_source(scoped(scope, name), enclosing->second, claimant);
+    const Claims& outer = claims_in(around, claimant);
+    const auto enclosing = outer.names.find(key(last_component(scope), name_key_));
+    if (enclosing != outer.names.end()) {
+      refuse_unless_both_source(scope, name, enclosing->second.claimant, claimant);
     }
   }
 
-  const auto [found, is_new] = claims_in(scope).names.try_emplace(key(std::string(name)), claimant);
-  if (!is_new && identity(found->second) != identity(claimant)) {
-    refuse_unless_both_source(scoped(scope, name), found->second, claimant);
+  ByKey<Entry>& names = claims_in(scope, claimant).names;
+  if (const auto found = names.find(key(name, name_key_)); found != names.end()) {
+    if (!same_text(identity(found->second.claimant), identity(claimant))) {
+      refuse_unless_both_source(scope, name, found->second.claimant, claimant);
+    }
+    return false;
   }
-  return is_new;
+  refuse_mapped(scope, names, name, claimant, mapped);
+  names.emplace(key(name, name_key_), Entry{claimant, mapped});
+  return true;
+}
+
+// What the mapping derives is not held as claims of its own, since it would be most of them: a
+// name is compared with what it may be derived from, and a type with what it derives.
+void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names,
+                               std::string_view name, const Claimant& claimant, Mapped mapped) {
+  for (const MappedName& form : MAPPED_NAMES) {
+    if (!form.at_file_scope || scope.empty()) {
+      refuse_derived(scope, names, form, name, claimant);
+      if ((mapped & form.flag) != 0) {
+        refuse_deriving(scope, names, form, name, claimant, mapped);
+      }
+    }
+  }
+}
+
+// `name` may be what `form` derives from a declaration that the scope has.
+void NameClaims::refuse_derived(std::string_view scope, const ByKey<Entry>& names,
+                                const MappedName& form, std::string_view name,
+                                const Claimant& claimant) {
+  const std::string_view affix = form.affix;
+  const bool is_prefix = form.at_file_scope;
+  if (name.size() <= affix.size() ||
+      !(is_prefix ? name.starts_with(affix) : name.ends_with(affix))) {
+    return;
+  }
+  const std::string_view stem =
+      is_prefix ? name.substr(affix.size()) : name.substr(0, name.size() - affix.size());
+  const auto found = names.find(key(stem, mapped_key_));
+  if (found != names.end() && (found->second.mapped & form.flag) != 0) {
+    const Claimant from = derived(found->second);
+    if (!same_text(identity(from), identity(claimant))) {
+      refuse_unless_both_source(scope, name, from, claimant);
+    }
+  }
+}
+
+// What `form` derives from `name` may be declared in the scope already.
+void NameClaims::refuse_deriving(std::string_view scope, const ByKey<Entry>& names,
+                                 const MappedName& form, std::string_view name,
+                                 const Claimant& claimant, Mapped mapped) {
+  if (form.at_file_scope) {
+    mapped_name_.assign(form.affix).append(name);
+  } else {
+    mapped_name_.assign(name).append(form.affix);
+  }
+  const auto found = names.find(key(mapped_name_, mapped_key_));
+  if (found != names.end()) {
+    const Claimant to = derived(Entry{claimant, mapped});
+    if (!same_text(identity(found->second.claimant), identity(to))) {
+      refuse_unless_both_source(scope, mapped_name_, found->second.claimant, to);
+    }
+  }
+}
+
+// Whom what the mapping derives from `entry` is generated for.
+Claimant NameClaims::derived(const Entry& entry) {
+  Claimant claimant = entry.claimant;
+  claimant.is_source = false;
+  if ((entry.mapped & NAMESPACES) != 0) {
+    claimant.identity = Claimant::Identity::MODULE;
+  }
+  return claimant;
+}
+
+void NameClaims::forget(std::string_view scope) {
+  if (const auto found = scopes_.find(key(scope, scope_key_)); found != scopes_.end()) {
+    if (&found->second == last_claims_) {
+      last_claims_ = nullptr;
+    }
+    scopes_.erase(found);
+  }
 }
 
 std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
-NameClaims::Claims& NameClaims::claims_in(std::string_view scope) {
+// A scope that a generated name is claimed in holds the names of the sources before the claim.
+NameClaims::Claims& NameClaims::claims_in(std::string_view scope, const Claimant& claimant) {
   // Claims come in runs for one scope.
   if (last_claims_ == nullptr || scope != last_scope_) {
+    const std::string_view scope_key = key(scope, scope_key_);
+    auto found = scopes_.find(scope_key);
+    if (found == scopes_.end()) {
+      found = scopes_.emplace(scope_key, Claims()).first;
+    }
     last_scope_ = scope;
-    last_claims_ = &scopes_[key(std::string(scope))];
+    last_claims_ = &found->second;
   }
-  return *last_claims_;
+  Claims& claims = *last_claims_;
+  if (!claimant.is_source && !claims.holds_source_names && sources_ != nullptr) {
+    // What it claims may change which scope is the last one.
+    const std::string held_scope(scope);
+    hold_source_names(held_scope, claims);
+    last_scope_ = held_scope;
+    last_claims_ = &claims;
+  }
+  return claims;
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {
@@ -123,11 +292,13 @@ std::string NameClaims::scoped(std::string_view scope, std::string_view name) co
   return text.append(name);
 }
 
-std::string NameClaims::key(std::string scoped_name) const {
-  if (language_ == Language::IDL) {
-    std::ranges::transform(scoped_name, scoped_name.begin(), lower);
+std::string_view NameClaims::key(std::string_view text, std::string& buffer) const {
+  if (language_ == Language::CXX) {
+    return text;
   }
-  return scoped_name;
+  buffer.resize(text.size());
+  std::ranges::transform(text, buffer.begin(), lower);
+  return buffer;
 }
 
 bool NameClaims::same(std::string_view left, std::string_view right) const {
@@ -137,30 +308,20 @@ bool NameClaims::same(std::string_view left, std::string_view right) const {
   return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
 }
 
-void NameClaims::refuse_unless_both_source(const std::string& name, const Claimant& owner,
-                                           const Claimant& claimant) const {
-  if (!owner.is_source || !claimant.is_source) {
-    throw GenerationError("error: the name " + name + " would be generated for both " +
-                          describe(owner) + " and " + describe(claimant));
+// A module and another declaration of one name are refused too, since the front end lets a module
+// that holds only compositions be opened under any name.
+void NameClaims::refuse_unless_both_source(std::string_view scope, std::string_view name,
+                                           const Claimant& owner, const Claimant& claimant) const {
+  const bool is_module = owner.identity == Claimant::Identity::MODULE;
+  if (!owner.is_source || !claimant.is_source ||
+      is_module != (claimant.identity == Claimant::Identity::MODULE)) {
+    throw GenerationError("error: the name " + scoped(scope, name) +
+                          " would be generated for both " + describe(owner) + " and " +
+                          describe(claimant));
   }
 }
 
-std::string NameClaims::identity(const Claimant& claimant) {
-  if (claimant.identity == Claimant::Identity::MODULE) {
-    return "a module";
-  }
-  if (claimant.source != nullptr) {
-    // Of the edge and not of its node: a typedef leads to the type that it names.
-    const SemanticGraph::Names& edge = *claimant.source;
-    return edge.scope().scoped_name().str() + "::" + edge.name().str();
-  }
-  if (claimant.identity == Claimant::Identity::KIND_AND_NAME) {
-    return describe(claimant);
-  }
-  return std::string(claimant.name);
-}
-
-std::string NameClaims::describe(const Claimant& claimant) {
+std::string NameClaims::describe(const Claimant& claimant) const {
   if (claimant.source != nullptr) {
     // By its scoped name in IDL, whatever the language of the scope.
     const SemanticGraph::Names& edge = *claimant.source;

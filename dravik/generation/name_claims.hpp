@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -72,6 +73,14 @@ class NameClaims {
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
              Scope kind = Scope::CLOSED);
 
+  // Claims `name` as `claim` does, for an interface, and the names that the C++ mapping of IDL
+  // declares beside it: X_ptr, X_var and X_out.
+  void claim_interface(std::string_view scope, std::string_view name, const Claimant& claimant);
+
+  // Drops the claims of `scope`, which nothing will declare into again: a C++ class once it is
+  // written. Claims are most of what a run holds, and those of the classes most of the claims.
+  void forget(std::string_view scope);
+
   // A copy of `text` that lasts as long as the claims, for a claimant whose name is built.
   std::string_view keep(std::string text);
 
@@ -79,30 +88,84 @@ class NameClaims {
   std::string scoped(std::string_view scope, std::string_view name) const;
 
  private:
-  using Names = std::unordered_map<std::string, Claimant>;  // By the key of the name.
+  // Looked up by a view, so that a name that is claimed again costs no copy.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  template <typename T>
+  using ByKey = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
+
+  // What the C++ mapping of IDL derives from a declaration: names beside it, and at file scope
+  // names of classes or namespaces.
+  using Mapped = unsigned;
+  static constexpr Mapped PTR = 1, VAR = 2, OUT = 4, POA = 8, OBV = 16;
+  static constexpr Mapped OBJECT = PTR | VAR | OUT, VARIABLE = VAR | OUT;
+  static constexpr Mapped NAMESPACES = 32;  // What it derives at file scope are namespaces.
+  struct MappedName {
+    Mapped flag;
+    std::string_view affix;
+    bool at_file_scope;  // A prefix there, and a suffix anywhere.
+  };
+  static constexpr std::array<MappedName, 5> MAPPED_NAMES{{{PTR, "_ptr", false},
+                                                           {VAR, "_var", false},
+                                                           {OUT, "_out", false},
+                                                           {POA, "POA_", true},
+                                                           {OBV, "OBV_", true}}};
+
+  struct Entry {
+    Claimant claimant;
+    Mapped mapped = 0;
+  };
 
   struct Claims {
-    Names names;
+    ByKey<Entry> names;
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
   };
 
-  Claims& claims_in(std::string_view scope);
-  void hold_source_names(std::string_view scope);
+  Claims& claims_in(std::string_view scope, const Claimant& claimant);
+  void hold_source_names(std::string_view scope, Claims& claims);
+  bool is_source_scope(std::string_view scope);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
-  std::string key(std::string scoped_name) const;
+  bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
+             Mapped mapped);
+  void refuse_mapped(std::string_view scope, const ByKey<Entry>& names, std::string_view name,
+                     const Claimant& claimant, Mapped mapped);
+  void refuse_derived(std::string_view scope, const ByKey<Entry>& names, const MappedName& form,
+                      std::string_view name, const Claimant& claimant);
+  void refuse_deriving(std::string_view scope, const ByKey<Entry>& names, const MappedName& form,
+                       std::string_view name, const Claimant& claimant, Mapped mapped);
+  static Claimant derived(const Entry& entry);
+  std::string_view key(std::string_view text, std::string& buffer) const;
   bool same(std::string_view left, std::string_view right) const;
-  void refuse_unless_both_source(const std::string& name, const Claimant& owner,
-                                 const Claimant& claimant) const;
-  static std::string identity(const Claimant& claimant);
-  static std::string describe(const Claimant& claimant);
+  void refuse_unless_both_source(std::string_view scope, std::string_view name,
+                                 const Claimant& owner, const Claimant& claimant) const;
+  std::string describe(const Claimant& claimant) const;
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
-  std::unordered_map<std::string, Claims> scopes_;  // By the key of the scope.
+  ByKey<Claims> scopes_;  // By the key of the scope.
   std::string last_scope_;
   Claims* last_claims_ = nullptr;
+  std::string scope_key_;  // What `key` writes for IDL, kept to spare an allocation per claim.
+  std::string name_key_;
+  std::string mapped_name_;
+  std::string mapped_key_;
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
+  KindOf is_scope_ = kind_of<SemanticGraph::Scope>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
+  KindOf is_object_{[](const SemanticGraph::Nameable& node) {
+    return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::Component*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
+  }};
+  KindOf is_value_ = kind_of<SemanticGraph::ValueType>();
+  KindOf is_variable_{[](const SemanticGraph::Nameable& node) {
+    return dynamic_cast<const SemanticGraph::Type*>(&node) != nullptr &&
+           dynamic_cast<const SemanticGraph::Exception*>(&node) == nullptr;
+  }};
   std::deque<std::string> kept_;  // A deque moves no element that it holds.
 };
 

@@ -14,10 +14,20 @@ class EmitterBase {
   EmitterBase(const EmitterContext& outer, Placeholders placeholders)
       : context_(outer, std::move(placeholders)) {}
 
-  // For what is declared for `declaration`, in the class that `scope` names, if it names one.
+  // For what is declared for `declaration`, in the class that `scope` names, if it names one. The
+  // emitter writes that class whole, so its claims end with the emitter.
   EmitterBase(const EmitterContext& outer, Placeholders placeholders,
               const SemanticGraph::Nameable& declaration, std::string_view scope = {})
-      : context_(outer, std::move(placeholders), &declaration, scope) {}
+      : context_(outer, std::move(placeholders), &declaration, scope), is_class_(!scope.empty()) {}
+
+  EmitterBase(const EmitterBase&) = delete;
+  EmitterBase& operator=(const EmitterBase&) = delete;
+
+  ~EmitterBase() {
+    if (is_class_) {
+      context_.forget_scope();
+    }
+  }
 
  protected:
   void write(std::string_view text) const { context_.write(text); }
@@ -31,6 +41,9 @@ class EmitterBase {
   void close_block() const { write("}\n\n"); }
 
   EmitterContext context_;
+
+ private:
+  bool is_class_ = false;
 };
 
 // The base of the emitter of one kind of port, with the `Emitter` of the header or of the source.

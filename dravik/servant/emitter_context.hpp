@@ -46,6 +46,13 @@ class EmitterContext {
   // `declaration`. Throws GenerationError where another declaration has it.
   void claim(std::string_view name, const SemanticGraph::Nameable* declaration = nullptr) const;
 
+  // Drops the claims of this context's scope, once the class that it names is written whole.
+  void forget_scope() const {
+    if (claims_ != nullptr) {
+      claims_->forget(scope_);
+    }
+  }
+
   // Writes whole lines, which are given as they will stand in the file, blank ones included:
   //
   //     context.write(R"(

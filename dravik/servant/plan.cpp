@@ -1,15 +1,19 @@
 #include "dravik/servant/plan.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/kind_of.hpp"
 #include "dravik/generation/name_claims.hpp"
 #include "dravik/generation/walk.hpp"
+#include "dravik/servant/cxx_keywords.hpp"
 #include "dravik/servant/glue_names.hpp"
+#include "dravik/servant/middleware_names.hpp"
 #include "dravik/servant/walks.hpp"
 
 namespace DRAVIK::Servant {
@@ -68,12 +72,12 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
     walk_executors(composition, *this, *this);
   }
 
-  // A context can clash only where its servant does, so it claims no name of its own.
   void traverse(SemanticGraph::Component& component) override {
     refuse_inherited_members("component", component);
     block().component = &component;
-    block().has_component_classes =
-        claim(glue_scope(component), servant_class(component), component);
+    const std::string scope = glue_scope(component);
+    block().has_component_classes = claim(scope, servant_class(component), component);
+    claim(scope, context_class(component), component);
     walk_definitions(component, *this);
   }
 
@@ -93,10 +97,15 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   void traverse(SemanticGraph::Home& home) override {
     refuse_inherited_members("home", home);
     block().home = &home;
-    // Its linkage is that of C, so it is one function in whatever namespace it is declared.
+    // The header declares it in the glue namespace, and the source defines it in that of the
+    // composition. Its linkage is that of C, so it is also one function at file scope, where it
+    // meets every global name, and whatever namespace declares it again declares no other.
     const std::string creator = creator_function(home);
-    block().has_creator_definition = c_linkage_.claim("", creator, claimant(home), NAMESPACE);
-    block().has_home_class = claim(glue_scope(home), servant_class(home), home);
+    const std::string scope = glue_scope(home);
+    block().has_creator_definition = claim("", creator, home);
+    claim(block().composition->name().str(), creator, home);
+    claim(scope, creator, home);
+    block().has_home_class = claim(scope, servant_class(home), home);
   }
 
  private:
@@ -142,27 +151,59 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 
   Plan& plan_;
   NameClaims& claims_;
-  NameClaims c_linkage_{NameClaims::Language::CXX};
 };
 
-// The include guard and the export macro are defined before the stubs are included, so no name of
-// the sources may be spelt like them.
-class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
+// Every name of the sources. The include guard and the export macro are defined before the stubs
+// are included, and the middleware's macros before the servants, so no name may be spelt like them.
+// Nor may a name be escaped with an underscore: the generated code would keep it.
+class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
  public:
-  explicit MacroNames(const FileNames& names) : guard_(names.guard), export_(names.export_macro) {
+  explicit SourceNames(const FileNames& names) : guard_(names.guard), export_(names.export_macro) {
     claims_.claim("", names.guard, {.name = "the include guard"}, NAMESPACE);
     if (!names.export_macro.empty()) {
       claims_.claim("", names.export_macro, {.name = "the export macro"}, NAMESPACE);
     }
+    for (const std::string_view macro : Middleware::MACROS) {
+      claims_.claim("", macro, {.name = macro, .kind = "the middleware's macro"}, NAMESPACE);
+    }
+    for (const std::string_view macro : {guard_, export_}) {
+      if (!macro.empty()) {
+        may_be_macro_[static_cast<unsigned char>(macro.front())] = true;
+      }
+    }
+    for (const std::string_view macro : Middleware::MACROS) {
+      may_be_macro_[static_cast<unsigned char>(macro.front())] = true;
+    }
+    for (std::size_t i = CXX_KEYWORDS.size(); i-- > 0;) {
+      keywords_by_letter_[static_cast<unsigned char>(CXX_KEYWORDS[i].front())].first = i;
+    }
+    for (std::size_t i = 0; i < CXX_KEYWORDS.size(); ++i) {
+      keywords_by_letter_[static_cast<unsigned char>(CXX_KEYWORDS[i].front())].second = i + 1;
+    }
   }
 
   void traverse(SemanticGraph::Names& edge) override { visit(edge, false); }
+
+  // What the graph holds by its name alone.
+  void visit(const SemanticGraph::Scope& scope) {
+    for (const SemanticGraph::Scope::Unrecorded& unrecorded : scope.unrecorded()) {
+      refuse_unwritten(unrecorded.name, scope);
+      if (is_macro(unrecorded.name)) {
+        claim(unrecorded.name, claims_.keep(scope.scoped_name().str() + "::" + unrecorded.name),
+              unrecorded.kind);
+      }
+    }
+  }
 
  private:
   // Only what is defined is entered, and only where operations may be does a node get asked
   // whether it is one.
   void visit(const SemanticGraph::Names& edge, bool may_be_operation) {
     const SemanticGraph::Nameable& node = edge.named();
+    if (is_pragma_(node)) {
+      return;  // Named by its keyword.
+    }
+    refuse_unwritten(edge.name().str(), edge.scope());
     if (is_macro(edge.name().str())) {
       claim(edge.name().str(), node.scoped_name().str());
     }
@@ -170,6 +211,7 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
       return;
     }
     if (SemanticGraph::Scope* scope = edge.named().as_scope()) {
+      visit(*scope);
       const bool holds_operations = holds_operations_(node);
       for (const SemanticGraph::Names* inner : scope->names()) {
         visit(*inner, holds_operations);
@@ -179,6 +221,7 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
                                            : nullptr) {
       for (const SemanticGraph::Receives* receives : operation->receives()) {
         const std::string& parameter = receives->parameter().name();
+        refuse_unwritten(parameter, node);
         if (is_macro(parameter)) {
           claim(parameter, claims_.keep(std::string("parameter ")
                                             .append(parameter)
@@ -189,15 +232,42 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
     }
   }
 
-  // Asked of every name, so it compares without the claims.
-  bool is_macro(const std::string& name) const { return name == guard_ || name == export_; }
+  // The servants would write the name as it stands.
+  void refuse_unwritten(const std::string& name, const Nameable& scope) const {
+    if (name.starts_with('_')) {
+      refuse(name, scope, "is escaped with an underscore");
+    }
+    const auto [first, last] = keywords_by_letter_[static_cast<unsigned char>(name.front())];
+    for (std::size_t i = first; i < last; ++i) {
+      if (CXX_KEYWORDS[i] == name) {
+        refuse(name, scope, "is a keyword of C++");
+      }
+    }
+  }
 
-  void claim(const std::string& name, std::string_view description) {
-    claims_.claim("", name, {.name = description, .is_source = true}, NAMESPACE);
+  [[noreturn]] static void refuse(const std::string& name, const Nameable& scope,
+                                  std::string_view why) {
+    const std::string& scope_name = scope.scoped_name().str();
+    throw GenerationError("error: the name " + name + " in " +
+                          (scope_name.empty() ? "::" : scope_name) + " " + std::string(why) +
+                          ", which the generated code would keep");
+  }
+
+  // Asked of every name, so it compares without the claims, and mostly by the first letter alone.
+  bool is_macro(const std::string& name) const {
+    return may_be_macro_[static_cast<unsigned char>(name.front())] &&
+           (name == guard_ || name == export_ ||
+            std::ranges::binary_search(Middleware::MACROS, std::string_view(name)));
+  }
+
+  void claim(const std::string& name, std::string_view description, std::string_view kind = {}) {
+    claims_.claim("", name, {.name = description, .kind = kind, .is_source = true}, NAMESPACE);
   }
 
   std::string_view guard_;
   std::string_view export_;
+  std::array<bool, 256> may_be_macro_{};  // By the first letter.
+  std::array<std::pair<std::size_t, std::size_t>, 256> keywords_by_letter_{};  // Their range.
   NameClaims claims_{NameClaims::Language::CXX};
   KindOf holds_operations_{[](const Nameable& node) {
     return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
@@ -205,19 +275,36 @@ class MacroNames final : public Traversal::Edge<SemanticGraph::Names> {
            dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
   }};
   KindOf is_operation_ = kind_of<SemanticGraph::Operation>();
+  KindOf is_pragma_{[](const Nameable& node) {
+    return dynamic_cast<const SemanticGraph::TypeId*>(&node) != nullptr ||
+           dynamic_cast<const SemanticGraph::TypePrefix*>(&node) != nullptr;
+  }};
 };
 
 }  // namespace
 
 Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names, NameClaims& claims) {
-  const MacroNames macros(names);
-  walk_roots(unit, Sources::ALL, macros);
+  SourceNames source_names(names);
+  for (SemanticGraph::Nameable* root : unit.lookup(SemanticGraph::ScopedName(""))) {
+    source_names.visit(*root->as_scope());
+  }
+  walk_roots(unit, Sources::ALL, source_names);
 
   Plan plan;
   Planner planner(plan, claims);
   Traversal::Callback<SemanticGraph::Composition> compositions(
       [&](auto& composition) { planner.traverse(composition); });
   walk_modules(unit, Sources::ALL, compositions);
+
+  // A file without servants uses nothing of the middleware.
+  if (!plan.empty()) {
+    for (const std::string_view name : Middleware::CLASSES) {
+      claims.claim("", name, {.name = name, .kind = "the middleware's class"}, NAMESPACE);
+    }
+    for (const std::string_view name : Middleware::NAMESPACES) {
+      claims.claim("", name, Claimant::module("the middleware's namespace", name), NAMESPACE);
+    }
+  }
   return plan;
 }
 

@@ -25,9 +25,10 @@ struct Block {
 using Plan = std::vector<Block>;
 
 // A block for each composition of each source, in the order of the text, with the names of its
-// namespaces and classes claimed in `claims`, beside those of the sources. Throws GenerationError
-// if two declarations need one name, if a name of the source is that of a macro in `names`, or if
-// a component or a home has a base that is not empty.
+// namespaces, classes and creator functions claimed in `claims`, beside those of the sources and of
+// the middleware. Throws GenerationError if two declarations need one name, if a name of the source
+// is that of a macro in `names` or of the middleware, or is escaped, or if a component or a home
+// has a base that is not empty.
 Plan make_plan(SemanticGraph::TranslationUnit& unit, const FileNames& names, NameClaims& claims);
 
 }  // namespace DRAVIK::Servant

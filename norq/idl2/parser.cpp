@@ -112,9 +112,11 @@ void Parser::define_modules() {
       >> checked_closing(action, "declaration or '}' expected"));
 }
 
-// Constants are recognised, but neither evaluated nor recorded.
+// Constants are recognised and named, but not evaluated.
 void Parser::define_constants() {
-  const_decl = kw_const >> tp_identifier >> tp_simple_identifier >> op_eq >> const_expr >> pu_semi;
+  Unrecorded& unrecorded = factory_.unrecorded();
+  const_decl = kw_const >> tp_identifier >> tp_simple_identifier[act(unrecorded, &Unrecorded::constant)]
+      >> op_eq >> const_expr >> pu_semi;
   const_expr = tp_boolean_literal | tp_character_literal | integer_const_expr | tp_string_literal;
 
   integer_const_expr = xor_expr % op_or;
@@ -286,9 +288,11 @@ void Parser::define_value_types() {
   value_type_body = *value_type_export >> closing(action);
   value_type_export = interface_export | state_member_decl | value_type_factory_decl;
 
-  // These two are recognised, but not recorded.
+  // A state member is recognised and named, and a factory is only recognised.
+  Unrecorded& unrecorded = factory_.unrecorded();
   state_member_decl =
-      (kw_public | kw_private) >> tp_identifier >> tp_simple_identifier % pu_comma >> pu_semi;
+         (kw_public | kw_private) >> tp_identifier
+      >> tp_simple_identifier[act(unrecorded, &Unrecorded::state_member)] % pu_comma >> pu_semi;
   value_type_factory_decl =
          kw_factory
       >> tp_simple_identifier

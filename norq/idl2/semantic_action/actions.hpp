@@ -123,6 +123,13 @@ class TypePrefix : public Action {
   virtual void end() = 0;
 };
 
+// Declarations that the graph holds by their names alone, in the current scope.
+class Unrecorded : public Action {
+ public:
+  virtual void constant(const SimpleIdentifierPtr& id) = 0;
+  virtual void state_member(const SimpleIdentifierPtr& id) = 0;
+};
+
 class Union : public Scope {
  public:
   virtual void begin_def(const SimpleIdentifierPtr& id) = 0;

@@ -23,6 +23,7 @@ class Factory {
   virtual TypeId& type_id() = 0;
   virtual TypePrefix& type_prefix() = 0;
   virtual Union& union_() = 0;
+  virtual Unrecorded& unrecorded() = 0;
   virtual ValueType& value_type() = 0;
 };
 

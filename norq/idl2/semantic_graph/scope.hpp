@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "norq/idl2/semantic_graph/name_index.hpp"
@@ -20,6 +22,17 @@ class Scope : public Introspected<Scope, Nameable> {
   // The declarations of this opening, in source order.
   const std::vector<Names*>& names() const { return names_; }
   const std::vector<Extends*>& extends() const { return extends_; }
+
+  // A name that this opening declares for what the graph holds no node of, such as a constant.
+  // Lookup does not see it, so it refuses nothing; it is kept for those who must not declare it.
+  struct Unrecorded {
+    std::string_view kind;  // "constant", "enumerator", "state member".
+    std::string name;
+  };
+  const std::vector<Unrecorded>& unrecorded() const { return unrecorded_; }
+  void add_unrecorded(std::string_view kind, const std::string& name) {
+    unrecorded_.push_back({kind, name});
+  }
 
   // These two see all openings of the scope, and `lookup` the scopes it extends as well.
   std::span<Names* const> find(const SimpleName& name) const { return index_->find(name); }
@@ -45,6 +58,7 @@ class Scope : public Introspected<Scope, Nameable> {
  private:
   std::vector<Names*> names_;
   std::vector<Extends*> extends_;
+  std::vector<Unrecorded> unrecorded_;
   NameIndex* index_ = nullptr;
 };
 

@@ -16,6 +16,8 @@ class Enum final : public SemanticAction::Enum, public Base {
   void enumerator(const SimpleIdentifierPtr& id) override {
     trace("enumerator ", id);
     tu().new_edge<SemanticGraph::Belongs>(tu().new_node<SemanticGraph::Enumerator>(), *enum_);
+    // An enumerator is declared in the scope of its enum.
+    scope().add_unrecorded("enumerator", id->lexeme());
   }
 
   void end() override { trace("end"); }

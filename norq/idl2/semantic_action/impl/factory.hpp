@@ -15,6 +15,7 @@
 #include "norq/idl2/semantic_action/impl/type_id.hpp"
 #include "norq/idl2/semantic_action/impl/typedef.hpp"
 #include "norq/idl2/semantic_action/impl/union.hpp"
+#include "norq/idl2/semantic_action/impl/unrecorded.hpp"
 #include "norq/idl2/semantic_action/impl/value_type.hpp"
 
 namespace NORQ::IDL2::SemanticAction::Impl {
@@ -39,6 +40,7 @@ class Factory : public virtual SemanticAction::Factory {
   SemanticAction::TypeId& type_id() override { return type_id_; }
   SemanticAction::TypePrefix& type_prefix() override { return type_prefix_; }
   SemanticAction::Union& union_() override { return union_action_; }
+  SemanticAction::Unrecorded& unrecorded() override { return unrecorded_; }
   SemanticAction::ValueType& value_type() override { return value_type_; }
 
  protected:
@@ -59,6 +61,7 @@ class Factory : public virtual SemanticAction::Factory {
   TypeId type_id_{context_};
   TypePrefix type_prefix_{context_};
   Union union_action_{context_};
+  Unrecorded unrecorded_{context_};
   ValueType value_type_{context_};
 };
 
