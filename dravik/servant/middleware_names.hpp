@@ -10,7 +10,8 @@
 namespace DRAVIK::Servant::Middleware {
 
 // In the order of `<`, for a binary search.
-inline constexpr std::array<std::string_view, 20> MACROS{
+inline constexpr std::array<std::string_view, 21> MACROS{
+    "GUB_CATCH",
     "GUB_CATCHANY",
     "GUB_CHECK",
     "GUB_CHECK_RETURN",
