@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -13,6 +14,17 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 std::string_view last_component(std::string_view scoped_name) {
   const std::size_t separator = scoped_name.rfind("::");
   return separator == std::string_view::npos ? scoped_name : scoped_name.substr(separator + 2);
+}
+
+// Whether `name` is the last component of `scoped_name`, as `same` compares them.
+template <typename Same>
+bool is_last_component(std::string_view scoped_name, std::string_view name, Same same) {
+  if (scoped_name.size() < name.size()) {
+    return false;
+  }
+  const std::size_t start = scoped_name.size() - name.size();
+  return same(scoped_name.substr(start), name) &&
+         (start == 0 || scoped_name.substr(0, start).ends_with("::"));
 }
 
 std::string_view enclosing_scope(std::string_view scoped_name) {
@@ -95,7 +107,25 @@ bool same_text(const Identity& left, const Identity& right) {
 }  // namespace
 
 NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* sources)
-    : language_(language), sources_(sources) {}
+    : language_(language),
+      sources_(sources),
+      scopes_(0, Hash{language == Language::IDL}, Equal{language == Language::IDL}) {}
+
+// FNV-1a, which hashes a character at a time and so folds it on the way.
+std::size_t NameClaims::Hash::operator()(std::string_view text) const {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text) {
+    hash = (hash ^ static_cast<unsigned char>(fold ? lower(c) : c)) * 1099511628211u;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool NameClaims::Equal::operator()(std::string_view left, std::string_view right) const {
+  if (!fold) {
+    return left == right;
+  }
+  return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
+}
 
 // A composition is left to the generators, which declare what it holds where they declare it.
 void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
@@ -127,9 +157,9 @@ void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
 // Whether the sources declare `scope`, as the scope around it, whose names are held, tells: most
 // scopes that names are claimed in are generated classes, and the graph need not be asked of them.
 bool NameClaims::is_source_scope(std::string_view scope) {
-  const std::string name(last_component(scope));
+  const std::string_view name = last_component(scope);
   const Claims& around = claims_in(enclosing_scope(scope), Claimant());
-  const auto found = around.names.find(key(name, name_key_));
+  const auto found = around.names.find(name);
   return found != around.names.end() && found->second.claimant.source != nullptr &&
          is_scope_(found->second.claimant.source->named());
 }
@@ -165,31 +195,34 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind, Mapped mapped) {
-  if (kind == Scope::CLOSED && !scope.empty() && same(last_component(scope), name)) {
+  if (kind == Scope::CLOSED && !scope.empty() &&
+      is_last_component(scope, name, [this](auto l, auto r) { return same(l, r); })) {
     const std::string_view around = enclosing_scope(scope);
     const Claims& outer = claims_in(around, claimant);
-    const auto enclosing = outer.names.find(key(last_component(scope), name_key_));
+    const auto enclosing = outer.names.find(name);
     if (enclosing != outer.names.end()) {
       refuse_unless_both_source(scope, name, enclosing->second.claimant, claimant);
     }
   }
 
-  ByKey<Entry>& names = claims_in(scope, claimant).names;
-  if (const auto found = names.find(key(name, name_key_)); found != names.end()) {
+  // Most names are new, so the name is entered before it is compared: one look-up for both. A name
+  // that is refused ends the run, so that it was entered does not matter.
+  Names& names = claims_in(scope, claimant).names;
+  const auto [found, is_new] = names.emplace(name, Entry{claimant, mapped});
+  if (!is_new) {
     if (!same_text(identity(found->second.claimant), identity(claimant))) {
       refuse_unless_both_source(scope, name, found->second.claimant, claimant);
     }
     return false;
   }
   refuse_mapped(scope, names, name, claimant, mapped);
-  names.emplace(key(name, name_key_), Entry{claimant, mapped});
   return true;
 }
 
 // What the mapping derives is not held as claims of its own, since it would be most of them: a
 // name is compared with what it may be derived from, and a type with what it derives.
-void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names,
-                               std::string_view name, const Claimant& claimant, Mapped mapped) {
+void NameClaims::refuse_mapped(std::string_view scope, const Names& names, std::string_view name,
+                               const Claimant& claimant, Mapped mapped) {
   for (const MappedName& form : MAPPED_NAMES) {
     if (!form.at_file_scope || scope.empty()) {
       refuse_derived(scope, names, form, name, claimant);
@@ -201,9 +234,8 @@ void NameClaims::refuse_mapped(std::string_view scope, const ByKey<Entry>& names
 }
 
 // `name` may be what `form` derives from a declaration that the scope has.
-void NameClaims::refuse_derived(std::string_view scope, const ByKey<Entry>& names,
-                                const MappedName& form, std::string_view name,
-                                const Claimant& claimant) {
+void NameClaims::refuse_derived(std::string_view scope, const Names& names, const MappedName& form,
+                                std::string_view name, const Claimant& claimant) {
   const std::string_view affix = form.affix;
   const bool is_prefix = form.at_file_scope;
   if (name.size() <= affix.size() ||
@@ -212,7 +244,7 @@ void NameClaims::refuse_derived(std::string_view scope, const ByKey<Entry>& name
   }
   const std::string_view stem =
       is_prefix ? name.substr(affix.size()) : name.substr(0, name.size() - affix.size());
-  const auto found = names.find(key(stem, mapped_key_));
+  const auto found = names.find(stem);
   if (found != names.end() && (found->second.mapped & form.flag) != 0) {
     const Claimant from = derived(found->second);
     if (!same_text(identity(from), identity(claimant))) {
@@ -222,15 +254,14 @@ void NameClaims::refuse_derived(std::string_view scope, const ByKey<Entry>& name
 }
 
 // What `form` derives from `name` may be declared in the scope already.
-void NameClaims::refuse_deriving(std::string_view scope, const ByKey<Entry>& names,
-                                 const MappedName& form, std::string_view name,
-                                 const Claimant& claimant, Mapped mapped) {
+void NameClaims::refuse_deriving(std::string_view scope, const Names& names, const MappedName& form,
+                                 std::string_view name, const Claimant& claimant, Mapped mapped) {
   if (form.at_file_scope) {
     mapped_name_.assign(form.affix).append(name);
   } else {
     mapped_name_.assign(name).append(form.affix);
   }
-  const auto found = names.find(key(mapped_name_, mapped_key_));
+  const auto found = names.find(std::string_view(mapped_name_));
   if (found != names.end()) {
     const Claimant to = derived(Entry{claimant, mapped});
     if (!same_text(identity(found->second.claimant), identity(to))) {
@@ -250,7 +281,7 @@ Claimant NameClaims::derived(const Entry& entry) {
 }
 
 void NameClaims::forget(std::string_view scope) {
-  if (const auto found = scopes_.find(key(scope, scope_key_)); found != scopes_.end()) {
+  if (const auto found = scopes_.find(scope); found != scopes_.end()) {
     if (&found->second == last_claims_) {
       last_claims_ = nullptr;
     }
@@ -264,10 +295,9 @@ std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(
 NameClaims::Claims& NameClaims::claims_in(std::string_view scope, const Claimant& claimant) {
   // Claims come in runs for one scope.
   if (last_claims_ == nullptr || scope != last_scope_) {
-    const std::string_view scope_key = key(scope, scope_key_);
-    auto found = scopes_.find(scope_key);
+    auto found = scopes_.find(scope);
     if (found == scopes_.end()) {
-      found = scopes_.emplace(scope_key, Claims()).first;
+      found = scopes_.try_emplace(std::string(scope), language_ == Language::IDL).first;
     }
     last_scope_ = scope;
     last_claims_ = &found->second;
@@ -290,15 +320,6 @@ std::string NameClaims::scoped(std::string_view scope, std::string_view name) co
     text += "::";
   }
   return text.append(name);
-}
-
-std::string_view NameClaims::key(std::string_view text, std::string& buffer) const {
-  if (language_ == Language::CXX) {
-    return text;
-  }
-  buffer.resize(text.size());
-  std::ranges::transform(text, buffer.begin(), lower);
-  return buffer;
 }
 
 bool NameClaims::same(std::string_view left, std::string_view right) const {

@@ -88,15 +88,18 @@ class NameClaims {
   std::string scoped(std::string_view scope, std::string_view name) const;
 
  private:
-  // Looked up by a view, so that a name that is claimed again costs no copy.
+  // Looked up by a view, so that a name that is claimed again costs no copy, and in IDL hashed and
+  // compared regardless of case as it is read, so that no claim makes a folded copy.
   struct Hash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>()(text);
-    }
+    bool fold = false;
+    std::size_t operator()(std::string_view text) const;
   };
-  template <typename T>
-  using ByKey = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
+  struct Equal {
+    using is_transparent = void;
+    bool fold = false;
+    bool operator()(std::string_view left, std::string_view right) const;
+  };
 
   // What the C++ mapping of IDL derives from a declaration: names beside it, and at file scope
   // names of classes or namespaces.
@@ -120,8 +123,10 @@ class NameClaims {
     Mapped mapped = 0;
   };
 
+  using Names = std::unordered_map<std::string, Entry, Hash, Equal>;
   struct Claims {
-    ByKey<Entry> names;
+    explicit Claims(bool fold) : names(0, Hash{fold}, Equal{fold}) {}
+    Names names;
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
   };
 
@@ -131,14 +136,13 @@ class NameClaims {
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
              Mapped mapped);
-  void refuse_mapped(std::string_view scope, const ByKey<Entry>& names, std::string_view name,
+  void refuse_mapped(std::string_view scope, const Names& names, std::string_view name,
                      const Claimant& claimant, Mapped mapped);
-  void refuse_derived(std::string_view scope, const ByKey<Entry>& names, const MappedName& form,
+  void refuse_derived(std::string_view scope, const Names& names, const MappedName& form,
                       std::string_view name, const Claimant& claimant);
-  void refuse_deriving(std::string_view scope, const ByKey<Entry>& names, const MappedName& form,
+  void refuse_deriving(std::string_view scope, const Names& names, const MappedName& form,
                        std::string_view name, const Claimant& claimant, Mapped mapped);
   static Claimant derived(const Entry& entry);
-  std::string_view key(std::string_view text, std::string& buffer) const;
   bool same(std::string_view left, std::string_view right) const;
   void refuse_unless_both_source(std::string_view scope, std::string_view name,
                                  const Claimant& owner, const Claimant& claimant) const;
@@ -146,13 +150,10 @@ class NameClaims {
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
-  ByKey<Claims> scopes_;  // By the key of the scope.
+  std::unordered_map<std::string, Claims, Hash, Equal> scopes_;
   std::string last_scope_;
   Claims* last_claims_ = nullptr;
-  std::string scope_key_;  // What `key` writes for IDL, kept to spare an allocation per claim.
-  std::string name_key_;
-  std::string mapped_name_;
-  std::string mapped_key_;
+  std::string mapped_name_;  // Kept to spare an allocation per derived name.
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_scope_ = kind_of<SemanticGraph::Scope>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
