@@ -18,7 +18,7 @@ using Members = MappingClaims::Members;
 // A member of the source keeps its scoped name as its identity, so that a name that is repeated
 // within one declaration meets itself.
 Member member(std::string name, std::string_view kind, const Nameable& node) {
-  return {std::move(name), Claimant::generated_for(kind, node.scoped_name().str())};
+  return {std::move(name), Claimant::generated_for(kind, node)};
 }
 
 Members components_base(const ComponentsBase& base) {
@@ -132,13 +132,13 @@ void MappingClaims::claim(SemanticGraph::Component& component) {
                             " ends like a name that the C++ mapping of IDL derives");
     }
   }
-  const Claimant claimant = Claimant::generated_for("component", component.scoped_name().str());
+  const Claimant claimant = Claimant::generated_for("component", component);
   declare(component, Suffix::MONOLITH, claimant);
   declare(component, Suffix::CONTEXT, claimant);
 }
 
 void MappingClaims::claim(SemanticGraph::Home& home) {
-  const Claimant claimant = Claimant::generated_for("home", home.scoped_name().str());
+  const Claimant claimant = Claimant::generated_for("home", home);
   declare(home, Suffix::HOME_MAIN, claimant);
   declare(home, Suffix::HOME_EXPLICIT, claimant);
   declare(home, Suffix::HOME_IMPLICIT, claimant);
@@ -148,7 +148,7 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   // Its executor interface declares nothing of its own.
   const std::string& scope = interface.enclosing_scope()->scoped_name().str();
   const std::string name = "CCM_" + interface.name().str();
-  const Claimant claimant = Claimant::generated_for("interface", interface.scoped_name().str());
+  const Claimant claimant = Claimant::generated_for("interface", interface);
   claims_.claim_interface(scope, name, claimant);
 
   Members members;
@@ -194,7 +194,7 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
 
   // An executor is named after its kind too, so that executors of two kinds meet.
   const auto executor_claimant = [](std::string_view kind, const Nameable& executor) {
-    return Claimant::generated_for(kind, executor.scoped_name().str()).with_kind_in_identity();
+    return Claimant::generated_for(kind, executor).with_kind_in_identity();
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
     refuse_keyword(executor.name().str(), composition);
@@ -219,9 +219,9 @@ void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& compos
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
     const std::string scope = claims_.scoped(module, executor.name().str());
-    claim_own_names(scope, executor.name().str(),
-                    Claimant::generated_for("component executor", executor.scoped_name().str())
-                        .with_kind_in_identity());
+    claim_own_names(
+        scope, executor.name().str(),
+        Claimant::generated_for("component executor", executor).with_kind_in_identity());
     inherit(scope, implemented(executor, Suffix::MONOLITH));
     inherit(scope, components_base(SESSION_COMPONENT));
     claims_.forget(scope);
@@ -229,8 +229,7 @@ void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& compos
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
     const std::string scope = claims_.scoped(module, executor.name().str());
     claim_own_names(scope, executor.name().str(),
-                    Claimant::generated_for("home executor", executor.scoped_name().str())
-                        .with_kind_in_identity());
+                    Claimant::generated_for("home executor", executor).with_kind_in_identity());
     inherit(scope, implemented(executor, Suffix::HOME_MAIN));
     claims_.forget(scope);
   });
@@ -291,8 +290,7 @@ MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home&
                                                             std::string_view suffix) {
   Interface made;
   if (suffix == Suffix::HOME_IMPLICIT) {
-    made.own.emplace_back(std::string(IMPLICIT_CREATE),
-                          Claimant::generated_for("home", home.scoped_name().str()));
+    made.own.emplace_back(std::string(IMPLICIT_CREATE), Claimant::generated_for("home", home));
   } else if (suffix == Suffix::HOME_EXPLICIT) {
     if (const SemanticGraph::Inherits* base = home.inherits()) {
       made.inherited = all_of(base->inheritee(), suffix);

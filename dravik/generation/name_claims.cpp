@@ -55,7 +55,17 @@ std::string_view source_kind(const SemanticGraph::Names& edge) {
 
 // Whom a claimant stands for, as the text that its pieces make together: comparing them builds no
 // string.
-using Identity = std::array<std::string_view, 3>;
+using Identity = std::array<std::string_view, 5>;
+
+// The scoped name of what a claimant that is no module names, in pieces.
+std::array<std::string_view, 3> named(const Claimant& claimant) {
+  if (claimant.declaration == nullptr) {
+    return {claimant.name};
+  }
+  // As the declaration's scoped name reads, which is built of that of its scope.
+  const SemanticGraph::Nameable& declaration = *claimant.declaration;
+  return {declaration.enclosing_scope()->scoped_name().str(), "::", declaration.name().str()};
+}
 
 Identity identity(const Claimant& claimant) {
   if (claimant.identity == Claimant::Identity::MODULE) {
@@ -66,10 +76,11 @@ Identity identity(const Claimant& claimant) {
     const SemanticGraph::Names& edge = *claimant.source;
     return {edge.scope().scoped_name().str(), "::", edge.name().str()};
   }
+  const auto [scope, separator, name] = named(claimant);
   if (claimant.identity == Claimant::Identity::KIND_AND_NAME && !claimant.kind.empty()) {
-    return {claimant.kind, " ", claimant.name};
+    return {claimant.kind, " ", scope, separator, name};
   }
-  return {claimant.name};
+  return {scope, separator, name};
 }
 
 bool same_text(const Identity& left, const Identity& right) {
@@ -352,10 +363,11 @@ std::string NameClaims::describe(const Claimant& claimant) const {
         .append("::")
         .append(edge.name().str());
   }
-  if (claimant.kind.empty()) {
-    return std::string(claimant.name);
+  std::string text = claimant.kind.empty() ? "" : std::string(claimant.kind).append(" ");
+  for (const std::string_view piece : named(claimant)) {
+    text.append(piece);
   }
-  return std::string(claimant.kind).append(" ").append(claimant.name);
+  return text;
 }
 
 }  // namespace DRAVIK

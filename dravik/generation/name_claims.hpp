@@ -30,10 +30,17 @@ struct Claimant {
   Identity identity = Identity::NAME;
   bool is_source = false;  // Declared by the source itself, and not by a generated file.
   const SemanticGraph::Names* source = nullptr;  // What the source declares, when it says whom.
+  // The declaration of the source that it is generated for, which stands for `name`: its scoped
+  // name is built only where a report or a comparison needs it, since the graph keeps what it
+  // builds.
+  const SemanticGraph::Nameable* declaration = nullptr;
 
   // The declaration as the source names it, for a generated declaration.
   static Claimant generated_for(std::string_view kind, std::string_view scoped_name) {
     return {.name = scoped_name, .kind = kind};
+  }
+  static Claimant generated_for(std::string_view kind, const SemanticGraph::Nameable& declaration) {
+    return {.kind = kind, .declaration = &declaration};
   }
 
   Claimant with_kind_in_identity() const {

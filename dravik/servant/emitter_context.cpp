@@ -39,7 +39,7 @@ void EmitterContext::claim(std::string_view name,
     return;
   }
   const SemanticGraph::Nameable& claimant = declaration ? *declaration : *declaration_;
-  claims_->claim(scope_, expanded(name), {.name = claimant.scoped_name().str()});
+  claims_->claim(scope_, expanded(name), {.declaration = &claimant});
 }
 
 void EmitterContext::write(std::string_view text) const {

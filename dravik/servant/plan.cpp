@@ -114,8 +114,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   void claim_executors(SemanticGraph::Composition& composition) {
     const std::string scope = composition.name().str();
     Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
-      Claimant claimant =
-          Claimant::generated_for("component executor", executor.scoped_name().str());
+      Claimant claimant = Claimant::generated_for("component executor", executor);
       claimant.is_source = true;
       claims_.claim(scope, executor.name().str(), claimant, NAMESPACE);
       claims_.claim(scope,
@@ -123,7 +122,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
                     claimant, NAMESPACE);
     });
     Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-      Claimant claimant = Claimant::generated_for("home executor", executor.scoped_name().str());
+      Claimant claimant = Claimant::generated_for("home executor", executor);
       claimant.is_source = true;
       claims_.claim(scope, executor.name().str(), claimant, NAMESPACE);
     });
