@@ -122,8 +122,11 @@ NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* 
       sources_(sources),
       scopes_(0, Hash{language == Language::IDL}, Equal{language == Language::IDL}) {}
 
-// FNV-1a, which hashes a character at a time and so folds it on the way.
+// FNV-1a where case is ignored, which hashes a character at a time and so folds it on the way.
 std::size_t NameClaims::Hash::operator()(std::string_view text) const {
+  if (!fold) {
+    return std::hash<std::string_view>()(text);
+  }
   std::uint64_t hash = 14695981039346656037u;
   for (const char c : text) {
     hash = (hash ^ static_cast<unsigned char>(fold ? lower(c) : c)) * 1099511628211u;

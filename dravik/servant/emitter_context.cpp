@@ -39,7 +39,13 @@ void EmitterContext::claim(std::string_view name,
     return;
   }
   const SemanticGraph::Nameable& claimant = declaration ? *declaration : *declaration_;
-  claims_->claim(scope_, expanded(name), {.declaration = &claimant});
+  // Most names that are claimed hold no placeholder, and need no copy.
+  const Claimant whom{.declaration = &claimant};
+  if (name.find('$') == std::string_view::npos) {
+    claims_->claim(scope_, name, whom);
+  } else {
+    claims_->claim(scope_, expanded(name), whom);
+  }
 }
 
 void EmitterContext::write(std::string_view text) const {
