@@ -25,11 +25,16 @@ class KindOf {
   std::unordered_map<const Utility::Introspection::TypeInfo*, bool> known_;
 };
 
-// For nodes of the class `T`.
-template <typename T>
+// Whether `node` is of one of the classes `Kinds`, asked of the node itself.
+template <typename... Kinds>
+bool is_any_of(const SemanticGraph::Nameable& node) {
+  return ((dynamic_cast<const Kinds*>(&node) != nullptr) || ...);
+}
+
+// For nodes of any of the classes `Kinds`.
+template <typename... Kinds>
 KindOf kind_of() {
-  return KindOf(
-      [](const SemanticGraph::Nameable& node) { return dynamic_cast<const T*>(&node) != nullptr; });
+  return KindOf(&is_any_of<Kinds...>);
 }
 
 }  // namespace DRAVIK

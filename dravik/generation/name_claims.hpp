@@ -164,11 +164,8 @@ class NameClaims {
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_scope_ = kind_of<SemanticGraph::Scope>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
-  KindOf is_object_{[](const SemanticGraph::Nameable& node) {
-    return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
-           dynamic_cast<const SemanticGraph::Component*>(&node) != nullptr ||
-           dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
-  }};
+  KindOf is_object_ =
+      kind_of<SemanticGraph::Interface, SemanticGraph::Component, SemanticGraph::Home>();
   KindOf is_value_ = kind_of<SemanticGraph::ValueType>();
   KindOf is_variable_{[](const SemanticGraph::Nameable& node) {
     return dynamic_cast<const SemanticGraph::Type*>(&node) != nullptr &&

@@ -23,11 +23,6 @@ using SemanticGraph::Nameable;
 
 constexpr NameClaims::Scope NAMESPACE = NameClaims::Scope::OPEN;
 
-template <typename... Kinds>
-bool is_any_of(const Nameable& node) {
-  return ((dynamic_cast<const Kinds*>(&node) != nullptr) || ...);
-}
-
 // What a servant implements: ports, attributes and operations, factories and finders among them.
 // Types, exceptions and constants ask nothing of it.
 bool needs_servant(const SemanticGraph::Names* edge) {
@@ -268,16 +263,10 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
   std::array<bool, 256> may_be_macro_{};  // By the first letter.
   std::array<std::pair<std::size_t, std::size_t>, 256> keywords_by_letter_{};  // Their range.
   NameClaims claims_{NameClaims::Language::CXX};
-  KindOf holds_operations_{[](const Nameable& node) {
-    return dynamic_cast<const SemanticGraph::Interface*>(&node) != nullptr ||
-           dynamic_cast<const SemanticGraph::ValueType*>(&node) != nullptr ||
-           dynamic_cast<const SemanticGraph::Home*>(&node) != nullptr;
-  }};
+  KindOf holds_operations_ =
+      kind_of<SemanticGraph::Interface, SemanticGraph::ValueType, SemanticGraph::Home>();
   KindOf is_operation_ = kind_of<SemanticGraph::Operation>();
-  KindOf is_pragma_{[](const Nameable& node) {
-    return dynamic_cast<const SemanticGraph::TypeId*>(&node) != nullptr ||
-           dynamic_cast<const SemanticGraph::TypePrefix*>(&node) != nullptr;
-  }};
+  KindOf is_pragma_ = kind_of<SemanticGraph::TypeId, SemanticGraph::TypePrefix>();
 };
 
 }  // namespace
