@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES := g++ cmake ninja-build libboost-dev libboost-filesystem-dev libboost-regex-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) python3 libgtest-dev libxml2-utils util-linux \
-                 omniidl omniorb-idl libomniorb4-dev
+                 e2fsprogs mount omniidl omniorb-idl libomniorb4-dev
 BENCH_PACKAGES := python3 hyperfine time flatbuffers-compiler
 FUZZ_PACKAGES := $(BUILD_PACKAGES) python3 clang libclang-rt-dev
 
