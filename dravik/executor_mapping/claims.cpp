@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 
 #include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/error.hpp"
@@ -12,81 +11,8 @@ namespace {
 
 using SemanticGraph::Nameable;
 
-using Member = MappingClaims::Member;
-using Members = MappingClaims::Members;
-
-// A member of the source keeps its scoped name as its identity, so that a name that is repeated
-// within one declaration meets itself.
-Member member(std::string name, std::string_view kind, const Nameable& node) {
-  return {std::move(name), Claimant::generated_for(kind, node)};
-}
-
-Members components_base(const ComponentsBase& base) {
-  Members members;
-  for (const std::string_view name : base.members) {
-    members.emplace_back(std::string(name), Claimant::generated_for("interface", base.name));
-  }
-  return members;
-}
-
-void append(Members& members, Members more) {
-  members.insert(members.end(), std::make_move_iterator(more.begin()),
-                 std::make_move_iterator(more.end()));
-}
-
-// The operations and attributes of a scope, in the order of the text.
-void add_operations_and_attributes(const SemanticGraph::Scope& scope, MemberKinds& kinds,
-                                   Members& members) {
-  for (const SemanticGraph::Names* edge : scope.names()) {
-    const Nameable& node = edge->named();
-    if (kinds.is_operation(node)) {
-      members.push_back(member(edge->name().str(), "operation", node));
-    } else if (kinds.is_attribute(node)) {
-      members.push_back(member(edge->name().str(), "attribute", node));
-    }
-  }
-}
-
-// Those of an interface, after those of its bases, each interface once.
-void add_interface_members(const SemanticGraph::Interface& interface,
-                           std::unordered_set<const SemanticGraph::Interface*>& entered,
-                           MemberKinds& kinds, Members& members) {
-  if (!entered.insert(&interface).second) {
-    return;
-  }
-  for (const SemanticGraph::Inherits* edge : interface.inherits()) {
-    add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->inheritee()), entered,
-                          kinds, members);
-  }
-  add_operations_and_attributes(interface, kinds, members);
-}
-
-// Those of each interface that a component or a home supports, in the order of the text.
-template <typename T>
-Members supported_members(const T& supporter, MemberKinds& kinds) {
-  Members members;
-  std::unordered_set<const SemanticGraph::Interface*> entered;
-  for (const SemanticGraph::Supports* edge : supporter.supports()) {
-    add_interface_members(dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()), entered,
-                          kinds, members);
-  }
-  return members;
-}
-
-// The operation of a port of the kind `Port`, which `is_port` tells, in the interface of the
-// component with `suffix`.
-template <typename Port>
-bool add_port(KindOf& is_port, const Nameable& node, std::string_view kind, std::string_view suffix,
-              Members& members) {
-  if (!is_port(node)) {
-    return false;
-  }
-  if (PORT_OPERATION<Port>.interface_suffix == suffix) {
-    members.push_back(
-        member(std::string(PORT_OPERATION<Port>.prefix) + node.name().str(), kind, node));
-  }
-  return true;
-}
+constexpr NameClaims::Scope INHERITED = NameClaims::Scope::OPEN;
+constexpr NameClaims::Scope DECLARED = NameClaims::Scope::CLOSED;
 
 // Those of IDL and of its component model, and the predefined names, in lower case and in the
 // order of `<`.
@@ -101,21 +27,6 @@ constexpr std::array<std::string_view, 65> IDL_KEYWORDS{
     "struct",     "supports",  "switch",    "true",       "truncatable", "typedef",   "typeid",
     "typeprefix", "union",     "unsigned",  "uses",       "valuebase",   "valuetype", "void",
     "wchar",      "wstring"};
-
-Members port_operations(const SemanticGraph::Component& component, std::string_view suffix,
-                        MemberKinds& kinds) {
-  using namespace SemanticGraph;
-  Members members;
-  for (const Names* edge : component.names()) {
-    const Nameable& node = edge->named();
-    add_port<Provider>(kinds.is_provider, node, "facet", suffix, members) ||
-        add_port<Consumer>(kinds.is_consumer, node, "consumer", suffix, members) ||
-        add_port<User>(kinds.is_user, node, "receptacle", suffix, members) ||
-        add_port<Publisher>(kinds.is_publisher, node, "publisher", suffix, members) ||
-        add_port<Emitter>(kinds.is_emitter, node, "emitter", suffix, members);
-  }
-  return members;
-}
 
 }  // namespace
 
@@ -151,12 +62,10 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   const Claimant claimant = Claimant::generated_for("interface", interface);
   claims_.claim_interface(scope, name, claimant);
 
-  Members members;
-  std::unordered_set<const SemanticGraph::Interface*> entered;
-  add_interface_members(interface, entered, kinds_, members);
   const std::string declared = claims_.scoped(scope, name);
   claim_own_names(declared, name, claimant);
-  inherit(declared, members);
+  std::vector<const SemanticGraph::Interface*> entered;
+  claim_interface_members(declared, interface, entered);
   claims_.forget(declared);
 }
 
@@ -173,16 +82,6 @@ void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scop
     throw GenerationError("error: the name " + name + " in " +
                           (scope_name.empty() ? "::" : scope_name) +
                           " is a keyword of IDL in other letters, which the mapping would keep");
-  }
-}
-
-// The C++ class of an interface names itself and the types that the mapping derives from it, so
-// no member, not even an inherited one, may be named like them.
-void MappingClaims::claim_own_names(const std::string& scope, const std::string& name,
-                                    const Claimant& claimant) {
-  claims_.claim(scope, name, claimant, NameClaims::Scope::OPEN);
-  for (const std::string_view suffix : {"_ptr", "_var", "_out"}) {
-    claims_.claim(scope, name + std::string(suffix), claimant, NameClaims::Scope::OPEN);
   }
 }
 
@@ -214,96 +113,35 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
 
 void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
   const std::string& module = composition.scoped_name().str();
-  const auto implemented = [&](SemanticGraph::Executor& executor, std::string_view suffix) {
-    return all_of(executor.implements().implementee(), suffix);
+  const auto claim_executor = [&](SemanticGraph::Executor& executor, std::string_view kind,
+                                  std::string_view suffix) {
+    const std::string scope = claims_.scoped(module, executor.name().str());
+    claim_own_names(scope, executor.name().str(),
+                    Claimant::generated_for(kind, executor).with_kind_in_identity());
+    claim_members(scope, executor.implements().implementee(), suffix, INHERITED);
+    return scope;
   };
   Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
-    const std::string scope = claims_.scoped(module, executor.name().str());
-    claim_own_names(
-        scope, executor.name().str(),
-        Claimant::generated_for("component executor", executor).with_kind_in_identity());
-    inherit(scope, implemented(executor, Suffix::MONOLITH));
-    inherit(scope, components_base(SESSION_COMPONENT));
+    const std::string scope = claim_executor(executor, "component executor", Suffix::MONOLITH);
+    claim_base(scope, SESSION_COMPONENT);
     claims_.forget(scope);
   });
   Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    const std::string scope = claims_.scoped(module, executor.name().str());
-    claim_own_names(scope, executor.name().str(),
-                    Claimant::generated_for("home executor", executor).with_kind_in_identity());
-    inherit(scope, implemented(executor, Suffix::HOME_MAIN));
-    claims_.forget(scope);
+    claims_.forget(claim_executor(executor, "home executor", Suffix::HOME_MAIN));
   });
   Traversal::Defines executors(component, home);
   Traversal::Composition().names(composition, executors);
 }
 
-const MappingClaims::Interface& MappingClaims::interface(Nameable& node, std::string_view suffix) {
-  const auto key = std::make_pair(&node, suffix);
-  if (const auto known = interfaces_.find(key); known != interfaces_.end()) {
-    return known->second;
+// An interface's class names itself and the types that the mapping derives from it, so no member,
+// not even an inherited one, may be named like them.
+void MappingClaims::claim_own_names(const std::string& scope, const std::string& name,
+                                    const Claimant& claimant) {
+  claims_.claim(scope, name, claimant, INHERITED);
+  for (const std::string_view suffix : {"_ptr", "_var", "_out"}) {
+    built_.assign(name).append(suffix);
+    claims_.claim(scope, built_, claimant, INHERITED);
   }
-  auto* component = dynamic_cast<SemanticGraph::Component*>(&node);
-  Interface made = component
-                       ? make_component_interface(*component, suffix)
-                       : make_home_interface(dynamic_cast<SemanticGraph::Home&>(node), suffix);
-  return interfaces_.emplace(key, std::move(made)).first->second;
-}
-
-MappingClaims::Members MappingClaims::all_of(Nameable& node, std::string_view suffix) {
-  const Interface& declared = interface(node, suffix);
-  Members members = declared.inherited;
-  members.insert(members.end(), declared.own.begin(), declared.own.end());
-  return members;
-}
-
-MappingClaims::Interface MappingClaims::make_component_interface(
-    SemanticGraph::Component& component, std::string_view suffix) {
-  const bool is_monolith = suffix == Suffix::MONOLITH;
-  Interface made;
-  if (const SemanticGraph::Inherits* base = component.inherits()) {
-    made.inherited = all_of(base->inheritee(), suffix);
-  } else {
-    made.inherited = components_base(is_monolith ? ENTERPRISE_COMPONENT : SESSION_CONTEXT);
-  }
-  if (is_monolith) {
-    append(made.inherited, supported_members(component, kinds_));
-    for (const SemanticGraph::Names* edge : component.names()) {
-      const Nameable& node = edge->named();
-      if (kinds_.is_attribute(node)) {
-        made.own.push_back(member(edge->name().str(), "attribute", node));
-      } else if (kinds_.is_provider(node)) {
-        // The class may name the type that the facet's operation returns unqualified, where it is
-        // of the same module, so no member may change what that name means.
-        const auto& type = dynamic_cast<const SemanticGraph::Provider&>(node).belongs()->type();
-        if (type.enclosing_scope()->scoped_name().str() ==
-            component.enclosing_scope()->scoped_name().str()) {
-          made.inherited.push_back(member("CCM_" + type.name().str() + "_ptr", "interface", type));
-        }
-      }
-    }
-  }
-  append(made.own, port_operations(component, suffix, kinds_));
-  return made;
-}
-
-MappingClaims::Interface MappingClaims::make_home_interface(SemanticGraph::Home& home,
-                                                            std::string_view suffix) {
-  Interface made;
-  if (suffix == Suffix::HOME_IMPLICIT) {
-    made.own.emplace_back(std::string(IMPLICIT_CREATE), Claimant::generated_for("home", home));
-  } else if (suffix == Suffix::HOME_EXPLICIT) {
-    if (const SemanticGraph::Inherits* base = home.inherits()) {
-      made.inherited = all_of(base->inheritee(), suffix);
-    } else {
-      made.inherited = components_base(HOME_EXECUTOR_BASE);
-    }
-    append(made.inherited, supported_members(home, kinds_));
-    add_operations_and_attributes(home, kinds_, made.own);
-  } else {
-    made.inherited = all_of(home, Suffix::HOME_EXPLICIT);
-    append(made.inherited, all_of(home, Suffix::HOME_IMPLICIT));
-  }
-  return made;
 }
 
 void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claimant& claimant) {
@@ -313,19 +151,144 @@ void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claim
 
   const std::string declared = claims_.scoped(scope, name);
   claim_own_names(declared, name, claimant);
-  const Interface& members = interface(node, suffix);
-  inherit(declared, members.inherited);
-  for (const auto& [member_name, member_claimant] : members.own) {
-    claims_.claim(declared, member_name, member_claimant);
-  }
+  claim_members(declared, node, suffix, DECLARED);
   // Nothing is declared into an interface once it is declared.
   claims_.forget(declared);
 }
 
-// What a scope inherits is not declared in it, so it may have the scope's name.
-void MappingClaims::inherit(const std::string& scope, const Members& members) {
-  for (const auto& [name, claimant] : members) {
-    claims_.claim(scope, name, claimant, NameClaims::Scope::OPEN);
+// What an interface inherits is not declared in it, so it may have the interface's name; what it
+// declares, `own`, is declared in it when the interface is the one being declared.
+void MappingClaims::claim_members(const std::string& scope, Nameable& node,
+                                  std::string_view suffix, NameClaims::Scope own) {
+  if (auto* component = dynamic_cast<SemanticGraph::Component*>(&node)) {
+    claim_component_members(scope, *component, suffix, own);
+  } else {
+    claim_home_members(scope, dynamic_cast<SemanticGraph::Home&>(node), suffix, own);
+  }
+}
+
+void MappingClaims::claim_component_members(const std::string& scope,
+                                            SemanticGraph::Component& component,
+                                            std::string_view suffix, NameClaims::Scope own) {
+  const bool is_monolith = suffix == Suffix::MONOLITH;
+  if (const SemanticGraph::Inherits* base = component.inherits()) {
+    claim_members(scope, base->inheritee(), suffix, INHERITED);
+  } else {
+    claim_base(scope, is_monolith ? ENTERPRISE_COMPONENT : SESSION_CONTEXT);
+  }
+  if (is_monolith) {
+    claim_supported(scope, component);
+    const std::string& module = component.enclosing_scope()->scoped_name().str();
+    for (const SemanticGraph::Names* edge : component.names()) {
+      // The class may name the type that a facet's operation returns unqualified, where it is of
+      // the same module, so no member may change what that name means.
+      if (kinds_.is_provider(edge->named())) {
+        const auto& type =
+            dynamic_cast<const SemanticGraph::Provider&>(edge->named()).belongs()->type();
+        if (type.enclosing_scope()->scoped_name().str() == module) {
+          built_.assign("CCM_").append(type.name().str()).append("_ptr");
+          claims_.claim(scope, built_, Claimant::generated_for("interface", type), INHERITED);
+        }
+      }
+    }
+    for (const SemanticGraph::Names* edge : component.names()) {
+      if (kinds_.is_attribute(edge->named())) {
+        claims_.claim(scope, edge->name().str(),
+                      Claimant::generated_for("attribute", edge->named()), own);
+      }
+    }
+  }
+  claim_port_operations(scope, component, suffix, own);
+}
+
+void MappingClaims::claim_home_members(const std::string& scope, SemanticGraph::Home& home,
+                                       std::string_view suffix, NameClaims::Scope own) {
+  if (suffix == Suffix::HOME_IMPLICIT) {
+    claims_.claim(scope, IMPLICIT_CREATE, Claimant::generated_for("home", home), own);
+  } else if (suffix == Suffix::HOME_EXPLICIT) {
+    if (const SemanticGraph::Inherits* base = home.inherits()) {
+      claim_members(scope, base->inheritee(), suffix, INHERITED);
+    } else {
+      claim_base(scope, HOME_EXECUTOR_BASE);
+    }
+    claim_supported(scope, home);
+    claim_operations_and_attributes(scope, home, own);
+  } else {
+    claim_members(scope, home, Suffix::HOME_EXPLICIT, INHERITED);
+    claim_members(scope, home, Suffix::HOME_IMPLICIT, INHERITED);
+  }
+}
+
+// Those of each interface that a component or a home supports, in the order of the text.
+template <typename T>
+void MappingClaims::claim_supported(const std::string& scope, const T& supporter) {
+  std::vector<const SemanticGraph::Interface*> entered;
+  for (const SemanticGraph::Supports* edge : supporter.supports()) {
+    claim_interface_members(
+        scope, dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()), entered);
+  }
+}
+
+// Those of an interface, after those of its bases, each interface once.
+void MappingClaims::claim_interface_members(const std::string& scope,
+                                            const SemanticGraph::Interface& interface,
+                                            std::vector<const SemanticGraph::Interface*>& entered) {
+  if (std::ranges::find(entered, &interface) != entered.end()) {
+    return;
+  }
+  entered.push_back(&interface);
+  for (const SemanticGraph::Inherits* edge : interface.inherits()) {
+    claim_interface_members(
+        scope, dynamic_cast<const SemanticGraph::Interface&>(edge->inheritee()), entered);
+  }
+  claim_operations_and_attributes(scope, interface, INHERITED);
+}
+
+// A member of the source keeps its scoped name as its identity, so that a name that is repeated
+// within one declaration meets itself.
+void MappingClaims::claim_operations_and_attributes(const std::string& scope,
+                                                    const SemanticGraph::Scope& declarer,
+                                                    NameClaims::Scope kind) {
+  for (const SemanticGraph::Names* edge : declarer.names()) {
+    const Nameable& node = edge->named();
+    if (kinds_.is_operation(node)) {
+      claims_.claim(scope, edge->name().str(), Claimant::generated_for("operation", node), kind);
+    } else if (kinds_.is_attribute(node)) {
+      claims_.claim(scope, edge->name().str(), Claimant::generated_for("attribute", node), kind);
+    }
+  }
+}
+
+// The operation of each port whose kind gives it one in the interface with `suffix`, in the order
+// of the text.
+void MappingClaims::claim_port_operations(const std::string& scope,
+                                          const SemanticGraph::Component& component,
+                                          std::string_view suffix, NameClaims::Scope kind) {
+  using namespace SemanticGraph;
+  const auto claim_port = [&]<typename Port>(KindOf& is_port, const Nameable& node,
+                                             std::string_view port_kind) {
+    if (!is_port(node)) {
+      return false;
+    }
+    if (PORT_OPERATION<Port>.interface_suffix == suffix) {
+      built_.assign(PORT_OPERATION<Port>.prefix).append(node.name().str());
+      claims_.claim(scope, built_, Claimant::generated_for(port_kind, node), kind);
+    }
+    return true;
+  };
+  for (const Names* edge : component.names()) {
+    const Nameable& node = edge->named();
+    claim_port.operator()<Provider>(kinds_.is_provider, node, "facet") ||
+        claim_port.operator()<Consumer>(kinds_.is_consumer, node, "consumer") ||
+        claim_port.operator()<User>(kinds_.is_user, node, "receptacle") ||
+        claim_port.operator()<Publisher>(kinds_.is_publisher, node, "publisher") ||
+        claim_port.operator()<Emitter>(kinds_.is_emitter, node, "emitter");
+  }
+}
+
+void MappingClaims::claim_base(const std::string& scope, const ComponentsBase& base) {
+  for (const std::string_view name : base.members) {
+    claims_.claim(scope, name, Claimant::generated_for("interface", base.name), INHERITED);
   }
 }
 

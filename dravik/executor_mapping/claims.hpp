@@ -1,13 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "dravik/generation/graph.hpp"
 #include "dravik/generation/kind_of.hpp"
+#include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/name_claims.hpp"
 
 namespace DRAVIK::ExecutorMapping {
@@ -29,9 +28,6 @@ struct MemberKinds {
 // throws GenerationError when one of its names has another claimant already.
 class MappingClaims {
  public:
-  using Member = std::pair<std::string, Claimant>;  // A name, and whom it is declared for.
-  using Members = std::vector<Member>;
-
   explicit MappingClaims(const SemanticGraph::TranslationUnit& unit);
 
   void claim(SemanticGraph::Component& component);
@@ -44,26 +40,32 @@ class MappingClaims {
   void claim_executor_interfaces(SemanticGraph::Composition& composition);
 
  private:
-  // What an executor interface declares and what it inherits.
-  struct Interface {
-    Members inherited;
-    Members own;
-  };
-
-  // The executor interface of `node` that has `suffix`, and the like interfaces of its bases.
-  const Interface& interface(SemanticGraph::Nameable& node, std::string_view suffix);
-  Interface make_component_interface(SemanticGraph::Component& component, std::string_view suffix);
-  Interface make_home_interface(SemanticGraph::Home& home, std::string_view suffix);
-  Members all_of(SemanticGraph::Nameable& node, std::string_view suffix);
-
+  // Each member of an executor interface is claimed in the scope of the interface as the graph is
+  // walked, what it inherits before what it declares itself: an interface that is written many
+  // times over keeps no list of its members.
   void declare(SemanticGraph::Nameable& node, std::string_view suffix, const Claimant& claimant);
-  void inherit(const std::string& scope, const Members& members);
+  void claim_members(const std::string& scope, SemanticGraph::Nameable& node,
+                     std::string_view suffix, NameClaims::Scope own);
+  void claim_component_members(const std::string& scope, SemanticGraph::Component& component,
+                               std::string_view suffix, NameClaims::Scope own);
+  void claim_home_members(const std::string& scope, SemanticGraph::Home& home,
+                          std::string_view suffix, NameClaims::Scope own);
+  template <typename T>
+  void claim_supported(const std::string& scope, const T& supporter);
+  void claim_interface_members(const std::string& scope, const SemanticGraph::Interface& interface,
+                               std::vector<const SemanticGraph::Interface*>& entered);
+  void claim_operations_and_attributes(const std::string& scope,
+                                       const SemanticGraph::Scope& declarer,
+                                       NameClaims::Scope kind);
+  void claim_port_operations(const std::string& scope, const SemanticGraph::Component& component,
+                             std::string_view suffix, NameClaims::Scope kind);
+  void claim_base(const std::string& scope, const ComponentsBase& base);
   static void refuse_keyword(const std::string& name, const SemanticGraph::Nameable& scope);
   void claim_own_names(const std::string& scope, const std::string& name, const Claimant& claimant);
 
   NameClaims claims_;
   MemberKinds kinds_;
-  std::map<std::pair<const SemanticGraph::Nameable*, std::string_view>, Interface> interfaces_;
+  std::string built_;  // A member's name that is built, kept to spare an allocation for each.
 };
 
 }  // namespace DRAVIK::ExecutorMapping

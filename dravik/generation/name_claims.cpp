@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -115,6 +116,36 @@ bool same_text(const Identity& left, const Identity& right) {
   }
 }
 
+// Eight characters at a time. Where case is ignored, each character is hashed with the bit of case
+// set, so that a letter hashes alike in either case, as it compares.
+std::uint64_t hash_of(std::string_view text, bool fold) {
+  const std::uint64_t case_bits = fold ? 0x2020202020202020u : 0;
+  std::uint64_t hash = 0x9e3779b97f4a7c15u ^ text.size();
+  const auto mix = [&](std::uint64_t word) {
+    hash = (hash ^ (word | case_bits)) * 0xff51afd7ed558ccdu;
+    hash ^= hash >> 32;
+  };
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, 8);
+    mix(word);
+  }
+  // The last word is read again where it overlaps, which equal texts do alike.
+  if (at < text.size() && text.size() >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + text.size() - 8, 8);
+    mix(word);
+  } else if (at < text.size()) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+    }
+    mix(word);
+  }
+  return hash ^ (hash >> 29);
+}
+
 }  // namespace
 
 NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* sources)
@@ -122,23 +153,84 @@ NameClaims::NameClaims(Language language, const SemanticGraph::TranslationUnit* 
       sources_(sources),
       scopes_(0, Hash{language == Language::IDL}, Equal{language == Language::IDL}) {}
 
-// FNV-1a where case is ignored, which hashes a character at a time and so folds it on the way.
 std::size_t NameClaims::Hash::operator()(std::string_view text) const {
-  if (!fold) {
-    return std::hash<std::string_view>()(text);
-  }
-  std::uint64_t hash = 14695981039346656037u;
-  for (const char c : text) {
-    hash = (hash ^ static_cast<unsigned char>(fold ? lower(c) : c)) * 1099511628211u;
-  }
-  return static_cast<std::size_t>(hash);
+  return static_cast<std::size_t>(hash_of(text, fold));
 }
 
+// Most names that meet are spelt alike.
 bool NameClaims::Equal::operator()(std::string_view left, std::string_view right) const {
-  if (!fold) {
-    return left == right;
+  if (left == right) {
+    return true;
   }
-  return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
+  return fold && std::ranges::equal(left, right,
+                                    [](char l, char r) { return lower(l) == lower(r); });
+}
+
+std::uint32_t NameClaims::Claims::hash(std::string_view name) const {
+  return static_cast<std::uint32_t>(hash_of(name, fold_));
+}
+
+std::string_view NameClaims::Claims::name(const Entry& entry) const {
+  return std::string_view(text_).substr(entry.offset, entry.size);
+}
+
+const NameClaims::Entry* NameClaims::Claims::find(std::string_view name,
+                                                  std::uint32_t hash) const {
+  if (index_.empty()) {
+    return nullptr;
+  }
+  const Equal equal{fold_};
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t slot = hash & mask; index_[slot] != 0; slot = (slot + 1) & mask) {
+    const Entry& entry = entries_[index_[slot] - 1];
+    if (entry.hash == hash && entry.size == name.size() && equal(this->name(entry), name)) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string_view name,
+                                                                     std::uint32_t hash,
+                                                                     const Claimant& claimant,
+                                                                     Mapped mapped) {
+  if (2 * (entries_.size() + 1) > index_.size()) {
+    grow();
+  }
+  const Equal equal{fold_};
+  const std::size_t mask = index_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (; index_[slot] != 0; slot = (slot + 1) & mask) {
+    const Entry& entry = entries_[index_[slot] - 1];
+    if (entry.hash == hash && entry.size == name.size() && equal(this->name(entry), name)) {
+      return {&entry, false};
+    }
+  }
+  entries_.push_back({.offset = static_cast<std::uint32_t>(text_.size()),
+                      .size = static_cast<std::uint32_t>(name.size()),
+                      .hash = hash,
+                      .mapped = mapped,
+                      .claimant = claimant});
+  text_.append(name);
+  index_[slot] = static_cast<std::uint32_t>(entries_.size());
+  return {&entries_.back(), true};
+}
+
+// A scope holds a few dozen names mostly, which its first claim makes room for at once.
+void NameClaims::Claims::grow() {
+  if (index_.empty()) {
+    entries_.reserve(FIRST_ROOM);
+    text_.reserve(FIRST_ROOM * 16);
+  }
+  index_.assign(std::max<std::size_t>(2 * FIRST_ROOM, 2 * index_.size()), 0);
+  const std::size_t mask = index_.size() - 1;
+  for (std::uint32_t position = 0; position < entries_.size(); ++position) {
+    std::size_t slot = entries_[position].hash & mask;
+    while (index_[slot] != 0) {
+      slot = (slot + 1) & mask;
+    }
+    index_[slot] = position + 1;
+  }
 }
 
 // A composition is left to the generators, which declare what it holds where they declare it.
@@ -173,9 +265,9 @@ void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
 bool NameClaims::is_source_scope(std::string_view scope) {
   const std::string_view name = last_component(scope);
   const Claims& around = claims_in(enclosing_scope(scope), Claimant());
-  const auto found = around.names.find(name);
-  return found != around.names.end() && found->second.claimant.source != nullptr &&
-         is_scope_(found->second.claimant.source->named());
+  const Entry* found = around.find(name, around.hash(name));
+  return found != nullptr && found->claimant.source != nullptr &&
+         is_scope_(found->claimant.source->named());
 }
 
 // Its identity and its description are made of the edge, should a report need them.
@@ -213,43 +305,62 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
       is_last_component(scope, name, [this](auto l, auto r) { return same(l, r); })) {
     const std::string_view around = enclosing_scope(scope);
     const Claims& outer = claims_in(around, claimant);
-    const auto enclosing = outer.names.find(name);
-    if (enclosing != outer.names.end()) {
-      refuse_unless_both_source(scope, name, enclosing->second.claimant, claimant);
+    if (const Entry* enclosing = outer.find(name, outer.hash(name))) {
+      refuse_unless_both_source(scope, name, enclosing->claimant, claimant);
     }
   }
 
   // Most names are new, so the name is entered before it is compared: one look-up for both. A name
   // that is refused ends the run, so that it was entered does not matter.
-  Names& names = claims_in(scope, claimant).names;
-  const auto [found, is_new] = names.emplace(name, Entry{claimant, mapped});
+  Claims& claims = claims_in(scope, claimant);
+  const auto [found, is_new] = claims.insert(name, claims.hash(name), claimant, mapped);
   if (!is_new) {
-    if (!same_text(identity(found->second.claimant), identity(claimant))) {
-      refuse_unless_both_source(scope, name, found->second.claimant, claimant);
+    if (!same_text(identity(found->claimant), identity(claimant))) {
+      refuse_unless_both_source(scope, name, found->claimant, claimant);
     }
     return false;
   }
-  refuse_mapped(scope, names, name, claimant, mapped);
+  refuse_mapped(scope, claims, name, claimant, mapped);
   return true;
 }
 
 // What the mapping derives is not held as claims of its own, since it would be most of them: a
 // name is compared with what it may be derived from, and a type with what it derives.
-void NameClaims::refuse_mapped(std::string_view scope, const Names& names, std::string_view name,
+void NameClaims::refuse_mapped(std::string_view scope, const Claims& claims, std::string_view name,
                                const Claimant& claimant, Mapped mapped) {
+  if (mapped == 0 && !may_be_derived(scope, name)) {
+    return;  // Most names.
+  }
   for (const MappedName& form : MAPPED_NAMES) {
     if (!form.at_file_scope || scope.empty()) {
-      refuse_derived(scope, names, form, name, claimant);
+      refuse_derived(scope, claims, form, name, claimant);
       if ((mapped & form.flag) != 0) {
-        refuse_deriving(scope, names, form, name, claimant, mapped);
+        refuse_deriving(scope, claims, form, name, claimant, mapped);
       }
     }
   }
 }
 
+// Whether `name` has an affix of the mapping that its scope may derive. Asked of every claim, so
+// the affixes, of four characters each, are compared as words of a constant size.
+bool NameClaims::may_be_derived(std::string_view scope, std::string_view name) {
+  constexpr std::size_t AFFIX = 4;
+  static_assert(std::ranges::all_of(MAPPED_NAMES,
+                                    [](const MappedName& form) { return form.affix.size() == AFFIX; }));
+  if (name.size() <= AFFIX) {
+    return false;
+  }
+  const auto has = [&](const MappedName& form) {
+    const char* at = form.at_file_scope ? name.data() : name.data() + name.size() - AFFIX;
+    return std::memcmp(at, form.affix.data(), AFFIX) == 0 && (!form.at_file_scope || scope.empty());
+  };
+  return std::ranges::any_of(MAPPED_NAMES, has);
+}
+
 // `name` may be what `form` derives from a declaration that the scope has.
-void NameClaims::refuse_derived(std::string_view scope, const Names& names, const MappedName& form,
-                                std::string_view name, const Claimant& claimant) {
+void NameClaims::refuse_derived(std::string_view scope, const Claims& claims,
+                                const MappedName& form, std::string_view name,
+                                const Claimant& claimant) {
   const std::string_view affix = form.affix;
   const bool is_prefix = form.at_file_scope;
   if (name.size() <= affix.size() ||
@@ -258,9 +369,9 @@ void NameClaims::refuse_derived(std::string_view scope, const Names& names, cons
   }
   const std::string_view stem =
       is_prefix ? name.substr(affix.size()) : name.substr(0, name.size() - affix.size());
-  const auto found = names.find(stem);
-  if (found != names.end() && (found->second.mapped & form.flag) != 0) {
-    const Claimant from = derived(found->second);
+  const Entry* found = claims.find(stem, claims.hash(stem));
+  if (found != nullptr && (found->mapped & form.flag) != 0) {
+    const Claimant from = derived(found->claimant, found->mapped);
     if (!same_text(identity(from), identity(claimant))) {
       refuse_unless_both_source(scope, name, from, claimant);
     }
@@ -268,27 +379,28 @@ void NameClaims::refuse_derived(std::string_view scope, const Names& names, cons
 }
 
 // What `form` derives from `name` may be declared in the scope already.
-void NameClaims::refuse_deriving(std::string_view scope, const Names& names, const MappedName& form,
-                                 std::string_view name, const Claimant& claimant, Mapped mapped) {
+void NameClaims::refuse_deriving(std::string_view scope, const Claims& claims,
+                                 const MappedName& form, std::string_view name,
+                                 const Claimant& claimant, Mapped mapped) {
   if (form.at_file_scope) {
     mapped_name_.assign(form.affix).append(name);
   } else {
     mapped_name_.assign(name).append(form.affix);
   }
-  const auto found = names.find(std::string_view(mapped_name_));
-  if (found != names.end()) {
-    const Claimant to = derived(Entry{claimant, mapped});
-    if (!same_text(identity(found->second.claimant), identity(to))) {
-      refuse_unless_both_source(scope, mapped_name_, found->second.claimant, to);
+  const Entry* found = claims.find(mapped_name_, claims.hash(mapped_name_));
+  if (found != nullptr) {
+    const Claimant to = derived(claimant, mapped);
+    if (!same_text(identity(found->claimant), identity(to))) {
+      refuse_unless_both_source(scope, mapped_name_, found->claimant, to);
     }
   }
 }
 
-// Whom what the mapping derives from `entry` is generated for.
-Claimant NameClaims::derived(const Entry& entry) {
-  Claimant claimant = entry.claimant;
+// Whom what the mapping derives from a declaration is generated for.
+Claimant NameClaims::derived(const Claimant& declared, Mapped mapped) {
+  Claimant claimant = declared;
   claimant.is_source = false;
-  if ((entry.mapped & NAMESPACES) != 0) {
+  if ((mapped & NAMESPACES) != 0) {
     claimant.identity = Claimant::Identity::MODULE;
   }
   return claimant;

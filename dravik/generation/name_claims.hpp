@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "dravik/generation/error.hpp"
 #include "dravik/generation/graph.hpp"
@@ -95,8 +98,9 @@ class NameClaims {
   std::string scoped(std::string_view scope, std::string_view name) const;
 
  private:
-  // Looked up by a view, so that a name that is claimed again costs no copy, and in IDL hashed and
-  // compared regardless of case as it is read, so that no claim makes a folded copy.
+  // Scopes are looked up by a view, so that a scope that is claimed in again costs no copy, and in
+  // IDL hashed and compared regardless of case as they are read, so that no look-up makes a folded
+  // copy.
   struct Hash {
     using is_transparent = void;
     bool fold = false;
@@ -110,7 +114,7 @@ class NameClaims {
 
   // What the C++ mapping of IDL derives from a declaration: names beside it, and at file scope
   // names of classes or namespaces.
-  using Mapped = unsigned;
+  using Mapped = std::uint8_t;
   static constexpr Mapped PTR = 1, VAR = 2, OUT = 4, POA = 8, OBV = 16;
   static constexpr Mapped OBJECT = PTR | VAR | OUT, VARIABLE = VAR | OUT;
   static constexpr Mapped NAMESPACES = 32;  // What it derives at file scope are namespaces.
@@ -125,16 +129,39 @@ class NameClaims {
                                                            {POA, "POA_", true},
                                                            {OBV, "OBV_", true}}};
 
+  // A claimed name is text that its scope keeps, found by its hash.
   struct Entry {
+    std::uint32_t offset;
+    std::uint32_t size;
+    std::uint32_t hash;
+    Mapped mapped;
     Claimant claimant;
-    Mapped mapped = 0;
   };
 
-  using Names = std::unordered_map<std::string, Entry, Hash, Equal>;
-  struct Claims {
-    explicit Claims(bool fold) : names(0, Hash{fold}, Equal{fold}) {}
-    Names names;
+  // The claims of one scope, in one block each: a claim allocates nothing of its own. The index is
+  // open-addressed, and holds one more than the position of each entry.
+  class Claims {
+   public:
+    explicit Claims(bool fold) : fold_(fold) {}
+
+    std::uint32_t hash(std::string_view name) const;
+    const Entry* find(std::string_view name, std::uint32_t hash) const;
+    // The entry of `name`, and whether it is new.
+    std::pair<const Entry*, bool> insert(std::string_view name, std::uint32_t hash,
+                                         const Claimant& claimant, Mapped mapped);
+    std::string_view name(const Entry& entry) const;
+
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
+
+   private:
+    static constexpr std::size_t FIRST_ROOM = 16;
+
+    void grow();
+
+    bool fold_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> index_;
+    std::string text_;
   };
 
   Claims& claims_in(std::string_view scope, const Claimant& claimant);
@@ -143,13 +170,14 @@ class NameClaims {
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
              Mapped mapped);
-  void refuse_mapped(std::string_view scope, const Names& names, std::string_view name,
+  static bool may_be_derived(std::string_view scope, std::string_view name);
+  void refuse_mapped(std::string_view scope, const Claims& claims, std::string_view name,
                      const Claimant& claimant, Mapped mapped);
-  void refuse_derived(std::string_view scope, const Names& names, const MappedName& form,
+  void refuse_derived(std::string_view scope, const Claims& claims, const MappedName& form,
                       std::string_view name, const Claimant& claimant);
-  void refuse_deriving(std::string_view scope, const Names& names, const MappedName& form,
+  void refuse_deriving(std::string_view scope, const Claims& claims, const MappedName& form,
                        std::string_view name, const Claimant& claimant, Mapped mapped);
-  static Claimant derived(const Entry& entry);
+  static Claimant derived(const Claimant& declared, Mapped mapped);
   bool same(std::string_view left, std::string_view right) const;
   void refuse_unless_both_source(std::string_view scope, std::string_view name,
                                  const Claimant& owner, const Claimant& claimant) const;
