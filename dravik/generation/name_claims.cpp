@@ -143,7 +143,9 @@ std::uint64_t hash_of(std::string_view text, bool fold) {
     }
     mix(word);
   }
-  return hash ^ (hash >> 29);
+  // Every bit of the text moves the low bits too, which index the claims.
+  hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53u;
+  return hash ^ (hash >> 33);
 }
 
 }  // namespace
@@ -159,7 +161,10 @@ std::size_t NameClaims::Hash::operator()(std::string_view text) const {
 
 // Most names that meet are spelt alike.
 bool NameClaims::Equal::operator()(std::string_view left, std::string_view right) const {
-  if (left == right) {
+  if (left.size() != right.size()) {
+    return false;
+  }
+  if (std::memcmp(left.data(), right.data(), left.size()) == 0) {
     return true;
   }
   return fold && std::ranges::equal(left, right,
@@ -214,6 +219,18 @@ std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string
   text_.append(name);
   index_[slot] = static_cast<std::uint32_t>(entries_.size());
   return {&entries_.back(), true};
+}
+
+// Room for more names than most scopes hold is let go.
+void NameClaims::Claims::clear() {
+  if (entries_.capacity() > FIRST_ROOM) {
+    *this = Claims(fold_);
+    return;
+  }
+  entries_.clear();
+  std::ranges::fill(index_, 0);
+  text_.clear();
+  holds_source_names = false;
 }
 
 // A scope holds a few dozen names mostly, which its first claim makes room for at once.
@@ -342,7 +359,7 @@ void NameClaims::refuse_mapped(std::string_view scope, const Claims& claims, std
 }
 
 // Whether `name` has an affix of the mapping that its scope may derive. Asked of every claim, so
-// the affixes, of four characters each, are compared as words of a constant size.
+// the affixes, of four characters each, are compared as words.
 bool NameClaims::may_be_derived(std::string_view scope, std::string_view name) {
   constexpr std::size_t AFFIX = 4;
   static_assert(std::ranges::all_of(MAPPED_NAMES,
@@ -350,11 +367,17 @@ bool NameClaims::may_be_derived(std::string_view scope, std::string_view name) {
   if (name.size() <= AFFIX) {
     return false;
   }
-  const auto has = [&](const MappedName& form) {
-    const char* at = form.at_file_scope ? name.data() : name.data() + name.size() - AFFIX;
-    return std::memcmp(at, form.affix.data(), AFFIX) == 0 && (!form.at_file_scope || scope.empty());
+  const auto word = [](const char* text) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, text, AFFIX);
+    return word;
   };
-  return std::ranges::any_of(MAPPED_NAMES, has);
+  const std::uint32_t head = word(name.data());
+  const std::uint32_t tail = word(name.data() + name.size() - AFFIX);
+  return std::ranges::any_of(MAPPED_NAMES, [&](const MappedName& form) {
+    return form.at_file_scope ? scope.empty() && head == word(form.affix.data())
+                              : tail == word(form.affix.data());
+  });
 }
 
 // `name` may be what `form` derives from a declaration that the scope has.
@@ -407,11 +430,15 @@ Claimant NameClaims::derived(const Claimant& declared, Mapped mapped) {
 }
 
 void NameClaims::forget(std::string_view scope) {
-  if (const auto found = scopes_.find(scope); found != scopes_.end()) {
-    if (&found->second == last_claims_) {
-      last_claims_ = nullptr;
-    }
-    scopes_.erase(found);
+  const auto found = scopes_.find(scope);
+  if (found == scopes_.end()) {
+    return;
+  }
+  std::erase_if(recent_, [&](const Recent& recent) { return recent.claims == &found->second; });
+  auto node = scopes_.extract(found);
+  if (spare_.size() < SPARE_SCOPES) {
+    node.mapped().clear();
+    spare_.push_back(std::move(node));
   }
 }
 
@@ -419,24 +446,41 @@ std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(
 
 // A scope that a generated name is claimed in holds the names of the sources before the claim.
 NameClaims::Claims& NameClaims::claims_in(std::string_view scope, const Claimant& claimant) {
-  // Claims come in runs for one scope.
-  if (last_claims_ == nullptr || scope != last_scope_) {
-    auto found = scopes_.find(scope);
-    if (found == scopes_.end()) {
-      found = scopes_.try_emplace(std::string(scope), language_ == Language::IDL).first;
-    }
-    last_scope_ = scope;
-    last_claims_ = &found->second;
-  }
-  Claims& claims = *last_claims_;
+  Claims& claims = open(scope);
   if (!claimant.is_source && !claims.holds_source_names && sources_ != nullptr) {
-    // What it claims may change which scope is the last one.
-    const std::string held_scope(scope);
-    hold_source_names(held_scope, claims);
-    last_scope_ = held_scope;
-    last_claims_ = &claims;
+    hold_source_names(scope, claims);
   }
   return claims;
+}
+
+// Claims come in runs for one scope and the scope around it, so the last few scopes are compared
+// before any is looked up; and a scope is mostly a class that is forgotten once it is written, so
+// the room of a forgotten one is given to the next.
+NameClaims::Claims& NameClaims::open(std::string_view scope) {
+  if (!recent_.empty() && recent_.front().scope == scope) {
+    return *recent_.front().claims;
+  }
+  const Equal equal{language_ == Language::IDL};
+  const auto recent =
+      std::ranges::find_if(recent_, [&](const Recent& known) { return equal(known.scope, scope); });
+  if (recent != recent_.end()) {
+    std::rotate(recent_.begin(), recent, recent + 1);
+    return *recent_.front().claims;
+  }
+  auto found = scopes_.find(scope);
+  if (found == scopes_.end() && spare_.empty()) {
+    found = scopes_.try_emplace(std::string(scope), language_ == Language::IDL).first;
+  } else if (found == scopes_.end()) {
+    auto node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key().assign(scope);
+    found = scopes_.insert(std::move(node)).position;
+  }
+  if (recent_.size() == RECENT_SCOPES) {
+    recent_.pop_back();
+  }
+  recent_.insert(recent_.begin(), {.scope = found->first, .claims = &found->second});
+  return found->second;
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {

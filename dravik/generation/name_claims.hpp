@@ -150,6 +150,7 @@ class NameClaims {
     std::pair<const Entry*, bool> insert(std::string_view name, std::uint32_t hash,
                                          const Claimant& claimant, Mapped mapped);
     std::string_view name(const Entry& entry) const;
+    void clear();  // Keeps its room.
 
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
 
@@ -165,6 +166,7 @@ class NameClaims {
   };
 
   Claims& claims_in(std::string_view scope, const Claimant& claimant);
+  Claims& open(std::string_view scope);
   void hold_source_names(std::string_view scope, Claims& claims);
   bool is_source_scope(std::string_view scope);
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
@@ -185,9 +187,17 @@ class NameClaims {
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
-  std::unordered_map<std::string, Claims, Hash, Equal> scopes_;
-  std::string last_scope_;
-  Claims* last_claims_ = nullptr;
+  using Scopes = std::unordered_map<std::string, Claims, Hash, Equal>;
+  struct Recent {
+    std::string_view scope;  // The key of `claims` in `scopes_`.
+    Claims* claims;
+  };
+  static constexpr std::size_t RECENT_SCOPES = 4;
+  static constexpr std::size_t SPARE_SCOPES = 8;
+
+  Scopes scopes_;
+  std::vector<Recent> recent_;  // The last one first.
+  std::vector<Scopes::node_type> spare_;
   std::string mapped_name_;  // Kept to spare an allocation per derived name.
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_scope_ = kind_of<SemanticGraph::Scope>();
