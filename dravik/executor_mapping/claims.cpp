@@ -95,20 +95,16 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
   const auto executor_claimant = [](std::string_view kind, const Nameable& executor) {
     return Claimant::generated_for(kind, executor).with_kind_in_identity();
   };
-  Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
+  for_each_executor(composition, [&](SemanticGraph::Executor& executor, bool is_component) {
     refuse_keyword(executor.name().str(), composition);
-    const Claimant claimant = executor_claimant("component executor", executor);
+    const Claimant claimant =
+        executor_claimant(is_component ? "component executor" : "home executor", executor);
     claims_.claim_interface(module, executor.name().str(), claimant);
-    claims_.claim_interface(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX),
-                            claimant);
+    if (is_component) {
+      claims_.claim_interface(
+          module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
+    }
   });
-  Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    refuse_keyword(executor.name().str(), composition);
-    claims_.claim_interface(module, executor.name().str(),
-                            executor_claimant("home executor", executor));
-  });
-  Traversal::Defines executors(component, home);
-  Traversal::Composition().names(composition, executors);
 }
 
 void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
@@ -121,16 +117,27 @@ void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& compos
     claim_members(scope, executor.implements().implementee(), suffix, INHERITED);
     return scope;
   };
-  Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
-    const std::string scope = claim_executor(executor, "component executor", Suffix::MONOLITH);
-    claim_base(scope, SESSION_COMPONENT);
+  for_each_executor(composition, [&](SemanticGraph::Executor& executor, bool is_component) {
+    const std::string scope =
+        is_component ? claim_executor(executor, "component executor", Suffix::MONOLITH)
+                     : claim_executor(executor, "home executor", Suffix::HOME_MAIN);
+    if (is_component) {
+      claim_base(scope, SESSION_COMPONENT);
+    }
     claims_.forget(scope);
   });
-  Traversal::Callback<SemanticGraph::HomeExecutor> home([&](auto& executor) {
-    claims_.forget(claim_executor(executor, "home executor", Suffix::HOME_MAIN));
-  });
-  Traversal::Defines executors(component, home);
-  Traversal::Composition().names(composition, executors);
+}
+
+// Each executor of a composition, in the order of the text, and whether it is a component's.
+template <typename Visit>
+void MappingClaims::for_each_executor(SemanticGraph::Composition& composition, Visit visit) {
+  for (SemanticGraph::Names* edge : composition.names()) {
+    Nameable& node = edge->named();
+    const bool is_component = kinds_.is_component_executor(node);
+    if (is_component || kinds_.is_home_executor(node)) {
+      visit(dynamic_cast<SemanticGraph::Executor&>(node), is_component);
+    }
+  }
 }
 
 // An interface's class names itself and the types that the mapping derives from it, so no member,
@@ -144,7 +151,8 @@ void MappingClaims::claim_own_names(const std::string& scope, const std::string&
   }
 }
 
-void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claimant& claimant) {
+template <typename T>
+void MappingClaims::declare(T& node, std::string_view suffix, const Claimant& claimant) {
   const std::string& scope = node.enclosing_scope()->scoped_name().str();
   const std::string name = "CCM_" + node.name().str() + std::string(suffix);
   claims_.claim_interface(scope, name, claimant);
@@ -157,19 +165,19 @@ void MappingClaims::declare(Nameable& node, std::string_view suffix, const Claim
 }
 
 // What an interface inherits is not declared in it, so it may have the interface's name; what it
-// declares, `own`, is declared in it when the interface is the one being declared.
-void MappingClaims::claim_members(const std::string& scope, Nameable& node,
+// declares, `own`, is declared in it when the interface is the one being declared. A base or an
+// implemented node is known by its kind, which is asked of its class once.
+void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Type& node,
                                   std::string_view suffix, NameClaims::Scope own) {
-  if (auto* component = dynamic_cast<SemanticGraph::Component*>(&node)) {
-    claim_component_members(scope, *component, suffix, own);
+  if (kinds_.is_component(node)) {
+    claim_members(scope, dynamic_cast<SemanticGraph::Component&>(node), suffix, own);
   } else {
-    claim_home_members(scope, dynamic_cast<SemanticGraph::Home&>(node), suffix, own);
+    claim_members(scope, dynamic_cast<SemanticGraph::Home&>(node), suffix, own);
   }
 }
 
-void MappingClaims::claim_component_members(const std::string& scope,
-                                            SemanticGraph::Component& component,
-                                            std::string_view suffix, NameClaims::Scope own) {
+void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Component& component,
+                                  std::string_view suffix, NameClaims::Scope own) {
   const bool is_monolith = suffix == Suffix::MONOLITH;
   if (const SemanticGraph::Inherits* base = component.inherits()) {
     claim_members(scope, base->inheritee(), suffix, INHERITED);
@@ -201,8 +209,8 @@ void MappingClaims::claim_component_members(const std::string& scope,
   claim_port_operations(scope, component, suffix, own);
 }
 
-void MappingClaims::claim_home_members(const std::string& scope, SemanticGraph::Home& home,
-                                       std::string_view suffix, NameClaims::Scope own) {
+void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Home& home,
+                                  std::string_view suffix, NameClaims::Scope own) {
   if (suffix == Suffix::HOME_IMPLICIT) {
     claims_.claim(scope, IMPLICIT_CREATE, Claimant::generated_for("home", home), own);
   } else if (suffix == Suffix::HOME_EXPLICIT) {

@@ -20,6 +20,9 @@ struct MemberKinds {
   KindOf is_user = kind_of<SemanticGraph::User>();
   KindOf is_publisher = kind_of<SemanticGraph::Publisher>();
   KindOf is_emitter = kind_of<SemanticGraph::Emitter>();
+  KindOf is_component = kind_of<SemanticGraph::Component>();
+  KindOf is_component_executor = kind_of<SemanticGraph::ComponentExecutor>();
+  KindOf is_home_executor = kind_of<SemanticGraph::HomeExecutor>();
 };
 
 // The names of the mapping's IDL scopes: those that the sources declare at file scope and in their
@@ -43,13 +46,16 @@ class MappingClaims {
   // Each member of an executor interface is claimed in the scope of the interface as the graph is
   // walked, what it inherits before what it declares itself: an interface that is written many
   // times over keeps no list of its members.
-  void declare(SemanticGraph::Nameable& node, std::string_view suffix, const Claimant& claimant);
-  void claim_members(const std::string& scope, SemanticGraph::Nameable& node,
+  template <typename Visit>
+  void for_each_executor(SemanticGraph::Composition& composition, Visit visit);
+  template <typename T>
+  void declare(T& node, std::string_view suffix, const Claimant& claimant);
+  void claim_members(const std::string& scope, SemanticGraph::Type& node, std::string_view suffix,
+                     NameClaims::Scope own);
+  void claim_members(const std::string& scope, SemanticGraph::Component& component,
                      std::string_view suffix, NameClaims::Scope own);
-  void claim_component_members(const std::string& scope, SemanticGraph::Component& component,
-                               std::string_view suffix, NameClaims::Scope own);
-  void claim_home_members(const std::string& scope, SemanticGraph::Home& home,
-                          std::string_view suffix, NameClaims::Scope own);
+  void claim_members(const std::string& scope, SemanticGraph::Home& home, std::string_view suffix,
+                     NameClaims::Scope own);
   template <typename T>
   void claim_supported(const std::string& scope, const T& supporter);
   void claim_interface_members(const std::string& scope, const SemanticGraph::Interface& interface,

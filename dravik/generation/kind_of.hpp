@@ -1,28 +1,48 @@
 #pragma once
 
-#include <unordered_map>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "dravik/generation/graph.hpp"
 
 namespace DRAVIK {
 
 // Whether a node is of some kind, asked of the graph once for each class of node, for a walk that
-// asks it of every node: a cast through the virtual bases costs a thousand instructions.
+// asks it of every node: a cast through the virtual bases costs a thousand instructions. The
+// answers are kept by the class's address in slots that are probed in turn, of which there are
+// more than the graph has classes.
 class KindOf {
  public:
   explicit KindOf(bool (*test)(const SemanticGraph::Nameable&)) : test_(test) {}
 
   bool operator()(const SemanticGraph::Nameable& node) {
-    const auto [known, is_new] = known_.try_emplace(&node.type_info(), false);
-    if (is_new) {
-      known->second = test_(node);
+    const Utility::Introspection::TypeInfo* type = &node.type_info();
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(type);
+    std::size_t slot = (address * 0x9e3779b97f4a7c15u) >> (64 - SLOT_BITS);
+    for (std::size_t probes = 0; probes < known_.size(); ++probes) {
+      Known& known = known_[slot];
+      if (known.type == type) {
+        return known.answer;
+      }
+      if (known.type == nullptr) {
+        known = {type, test_(node)};
+        return known.answer;
+      }
+      slot = (slot + 1) % known_.size();
     }
-    return known->second;
+    return test_(node);
   }
 
  private:
+  struct Known {
+    const Utility::Introspection::TypeInfo* type = nullptr;
+    bool answer = false;
+  };
+  static constexpr unsigned SLOT_BITS = 8;
+
   bool (*test_)(const SemanticGraph::Nameable&);
-  std::unordered_map<const Utility::Introspection::TypeInfo*, bool> known_;
+  std::array<Known, std::size_t{1} << SLOT_BITS> known_{};
 };
 
 // Whether `node` is of one of the classes `Kinds`, asked of the node itself.
