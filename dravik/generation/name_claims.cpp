@@ -23,9 +23,10 @@ bool is_last_component(std::string_view scoped_name, std::string_view name, Same
   if (scoped_name.size() < name.size()) {
     return false;
   }
+  // Most names are not, which the separator that would stand before the name shows at once.
   const std::size_t start = scoped_name.size() - name.size();
-  return same(scoped_name.substr(start), name) &&
-         (start == 0 || scoped_name.substr(0, start).ends_with("::"));
+  return (start == 0 || scoped_name.substr(0, start).ends_with("::")) &&
+         same(scoped_name.substr(start), name);
 }
 
 std::string_view enclosing_scope(std::string_view scoped_name) {
@@ -231,6 +232,7 @@ void NameClaims::Claims::clear() {
   std::ranges::fill(index_, 0);
   text_.clear();
   holds_source_names = false;
+  affixed = 0;
 }
 
 // A scope holds a few dozen names mostly, which its first claim makes room for at once.
@@ -343,15 +345,20 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 
 // What the mapping derives is not held as claims of its own, since it would be most of them: a
 // name is compared with what it may be derived from, and a type with what it derives.
-void NameClaims::refuse_mapped(std::string_view scope, const Claims& claims, std::string_view name,
+void NameClaims::refuse_mapped(std::string_view scope, Claims& claims, std::string_view name,
                                const Claimant& claimant, Mapped mapped) {
-  if (mapped == 0 && !may_be_derived(scope, name)) {
+  const bool is_derived = may_be_derived(scope, name);
+  if (is_derived) {
+    claims.affixed += 1;
+  }
+  // What the mapping derives from the name can be in the scope only where a name has an affix.
+  if (!is_derived && (mapped == 0 || claims.affixed == 0)) {
     return;  // Most names.
   }
   for (const MappedName& form : MAPPED_NAMES) {
     if (!form.at_file_scope || scope.empty()) {
       refuse_derived(scope, claims, form, name, claimant);
-      if ((mapped & form.flag) != 0) {
+      if ((mapped & form.flag) != 0 && claims.affixed != 0) {
         refuse_deriving(scope, claims, form, name, claimant, mapped);
       }
     }

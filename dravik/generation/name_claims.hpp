@@ -153,6 +153,7 @@ class NameClaims {
     void clear();  // Keeps its room.
 
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
+    std::size_t affixed = 0;          // Names with an affix that the mapping derives.
 
    private:
     static constexpr std::size_t FIRST_ROOM = 16;
@@ -173,7 +174,7 @@ class NameClaims {
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
              Mapped mapped);
   static bool may_be_derived(std::string_view scope, std::string_view name);
-  void refuse_mapped(std::string_view scope, const Claims& claims, std::string_view name,
+  void refuse_mapped(std::string_view scope, Claims& claims, std::string_view name,
                      const Claimant& claimant, Mapped mapped);
   void refuse_derived(std::string_view scope, const Claims& claims, const MappedName& form,
                       std::string_view name, const Claimant& claimant);
