@@ -222,9 +222,9 @@ std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string
   return {&entries_.back(), true};
 }
 
-// Room for more names than most scopes hold is let go.
+// A scope's room is kept for the next one, but for room enough for more names than a class has.
 void NameClaims::Claims::clear() {
-  if (entries_.capacity() > FIRST_ROOM) {
+  if (entries_.capacity() > KEPT_ROOM) {
     *this = Claims(fold_);
     return;
   }
@@ -235,7 +235,8 @@ void NameClaims::Claims::clear() {
   affixed = 0;
 }
 
-// A scope holds a few dozen names mostly, which its first claim makes room for at once.
+// Most scopes that are held at once, those of namespaces, hold a few names; the room that a class
+// grows to is kept for the next class.
 void NameClaims::Claims::grow() {
   if (index_.empty()) {
     entries_.reserve(FIRST_ROOM);

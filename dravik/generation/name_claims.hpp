@@ -156,7 +156,8 @@ class NameClaims {
     std::size_t affixed = 0;          // Names with an affix that the mapping derives.
 
    private:
-    static constexpr std::size_t FIRST_ROOM = 16;
+    static constexpr std::size_t FIRST_ROOM = 4;
+    static constexpr std::size_t KEPT_ROOM = 64;
 
     void grow();
 
