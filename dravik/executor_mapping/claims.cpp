@@ -101,26 +101,21 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
         executor_claimant(is_component ? "component executor" : "home executor", executor);
     claims_.claim_interface(module, executor.name().str(), claimant);
     if (is_component) {
-      claims_.claim_interface(
-          module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX), claimant);
+      claims_.claim_interface(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX),
+                              claimant);
     }
   });
 }
 
 void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
   const std::string& module = composition.scoped_name().str();
-  const auto claim_executor = [&](SemanticGraph::Executor& executor, std::string_view kind,
-                                  std::string_view suffix) {
+  for_each_executor(composition, [&](SemanticGraph::Executor& executor, bool is_component) {
     const std::string scope = claims_.scoped(module, executor.name().str());
+    const std::string_view kind = is_component ? "component executor" : "home executor";
     claim_own_names(scope, executor.name().str(),
                     Claimant::generated_for(kind, executor).with_kind_in_identity());
-    claim_members(scope, executor.implements().implementee(), suffix, INHERITED);
-    return scope;
-  };
-  for_each_executor(composition, [&](SemanticGraph::Executor& executor, bool is_component) {
-    const std::string scope =
-        is_component ? claim_executor(executor, "component executor", Suffix::MONOLITH)
-                     : claim_executor(executor, "home executor", Suffix::HOME_MAIN);
+    claim_members(scope, executor.implements().implementee(),
+                  is_component ? Suffix::MONOLITH : Suffix::HOME_MAIN, INHERITED);
     if (is_component) {
       claim_base(scope, SESSION_COMPONENT);
     }
@@ -232,8 +227,8 @@ template <typename T>
 void MappingClaims::claim_supported(const std::string& scope, const T& supporter) {
   std::vector<const SemanticGraph::Interface*> entered;
   for (const SemanticGraph::Supports* edge : supporter.supports()) {
-    claim_interface_members(
-        scope, dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()), entered);
+    claim_interface_members(scope, dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()),
+                            entered);
   }
 }
 
@@ -246,8 +241,8 @@ void MappingClaims::claim_interface_members(const std::string& scope,
   }
   entered.push_back(&interface);
   for (const SemanticGraph::Inherits* edge : interface.inherits()) {
-    claim_interface_members(
-        scope, dynamic_cast<const SemanticGraph::Interface&>(edge->inheritee()), entered);
+    claim_interface_members(scope, dynamic_cast<const SemanticGraph::Interface&>(edge->inheritee()),
+                            entered);
   }
   claim_operations_and_attributes(scope, interface, INHERITED);
 }
@@ -273,24 +268,24 @@ void MappingClaims::claim_port_operations(const std::string& scope,
                                           const SemanticGraph::Component& component,
                                           std::string_view suffix, NameClaims::Scope kind) {
   using namespace SemanticGraph;
-  const auto claim_port = [&]<typename Port>(KindOf& is_port, const Nameable& node,
-                                             std::string_view port_kind) {
+  const auto claim_port = [&](KindOf& is_port, const PortOperation& operation, const Nameable& node,
+                              std::string_view port_kind) {
     if (!is_port(node)) {
       return false;
     }
-    if (PORT_OPERATION<Port>.interface_suffix == suffix) {
-      built_.assign(PORT_OPERATION<Port>.prefix).append(node.name().str());
+    if (operation.interface_suffix == suffix) {
+      built_.assign(operation.prefix).append(node.name().str());
       claims_.claim(scope, built_, Claimant::generated_for(port_kind, node), kind);
     }
     return true;
   };
   for (const Names* edge : component.names()) {
     const Nameable& node = edge->named();
-    claim_port.operator()<Provider>(kinds_.is_provider, node, "facet") ||
-        claim_port.operator()<Consumer>(kinds_.is_consumer, node, "consumer") ||
-        claim_port.operator()<User>(kinds_.is_user, node, "receptacle") ||
-        claim_port.operator()<Publisher>(kinds_.is_publisher, node, "publisher") ||
-        claim_port.operator()<Emitter>(kinds_.is_emitter, node, "emitter");
+    claim_port(kinds_.is_provider, PORT_OPERATION<Provider>, node, "facet") ||
+        claim_port(kinds_.is_consumer, PORT_OPERATION<Consumer>, node, "consumer") ||
+        claim_port(kinds_.is_user, PORT_OPERATION<User>, node, "receptacle") ||
+        claim_port(kinds_.is_publisher, PORT_OPERATION<Publisher>, node, "publisher") ||
+        claim_port(kinds_.is_emitter, PORT_OPERATION<Emitter>, node, "emitter");
   }
 }
 

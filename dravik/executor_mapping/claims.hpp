@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/graph.hpp"
 #include "dravik/generation/kind_of.hpp"
-#include "dravik/executor_mapping/names.hpp"
 #include "dravik/generation/name_claims.hpp"
 
 namespace DRAVIK::ExecutorMapping {

@@ -18,7 +18,7 @@ class KindOf {
 
   bool operator()(const SemanticGraph::Nameable& node) {
     const Utility::Introspection::TypeInfo* type = &node.type_info();
-    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(type);
+    const auto address = reinterpret_cast<std::uintptr_t>(type);
     std::size_t slot = (address * 0x9e3779b97f4a7c15u) >> (64 - SLOT_BITS);
     for (std::size_t probes = 0; probes < known_.size(); ++probes) {
       Known& known = known_[slot];

@@ -168,8 +168,8 @@ bool NameClaims::Equal::operator()(std::string_view left, std::string_view right
   if (std::memcmp(left.data(), right.data(), left.size()) == 0) {
     return true;
   }
-  return fold && std::ranges::equal(left, right,
-                                    [](char l, char r) { return lower(l) == lower(r); });
+  return fold &&
+         std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
 }
 
 std::uint32_t NameClaims::Claims::hash(std::string_view name) const {
@@ -180,8 +180,7 @@ std::string_view NameClaims::Claims::name(const Entry& entry) const {
   return std::string_view(text_).substr(entry.offset, entry.size);
 }
 
-const NameClaims::Entry* NameClaims::Claims::find(std::string_view name,
-                                                  std::uint32_t hash) const {
+const NameClaims::Entry* NameClaims::Claims::find(std::string_view name, std::uint32_t hash) const {
   if (index_.empty()) {
     return nullptr;
   }
@@ -370,8 +369,8 @@ void NameClaims::refuse_mapped(std::string_view scope, Claims& claims, std::stri
 // the affixes, of four characters each, are compared as words.
 bool NameClaims::may_be_derived(std::string_view scope, std::string_view name) {
   constexpr std::size_t AFFIX = 4;
-  static_assert(std::ranges::all_of(MAPPED_NAMES,
-                                    [](const MappedName& form) { return form.affix.size() == AFFIX; }));
+  static_assert(std::ranges::all_of(
+      MAPPED_NAMES, [](const MappedName& form) { return form.affix.size() == AFFIX; }));
   if (name.size() <= AFFIX) {
     return false;
   }
