@@ -139,11 +139,7 @@ void MappingClaims::for_each_executor(SemanticGraph::Composition& composition, V
 // not even an inherited one, may be named like them.
 void MappingClaims::claim_own_names(const std::string& scope, const std::string& name,
                                     const Claimant& claimant) {
-  claims_.claim(scope, name, claimant, INHERITED);
-  for (const std::string_view suffix : {"_ptr", "_var", "_out"}) {
-    built_.assign(name).append(suffix);
-    claims_.claim(scope, built_, claimant, INHERITED);
-  }
+  claims_.claim_interface(scope, name, claimant, INHERITED);
 }
 
 template <typename T>

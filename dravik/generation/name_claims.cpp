@@ -309,8 +309,8 @@ void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) 
 }
 
 void NameClaims::claim_interface(std::string_view scope, std::string_view name,
-                                 const Claimant& claimant) {
-  claim(scope, name, claimant, Scope::CLOSED, OBJECT);
+                                 const Claimant& claimant, Scope kind) {
+  claim(scope, name, claimant, kind, OBJECT);
 }
 
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,

@@ -85,7 +85,8 @@ class NameClaims {
 
   // Claims `name` as `claim` does, for an interface, and the names that the C++ mapping of IDL
   // declares beside it: X_ptr, X_var and X_out.
-  void claim_interface(std::string_view scope, std::string_view name, const Claimant& claimant);
+  void claim_interface(std::string_view scope, std::string_view name, const Claimant& claimant,
+                       Scope kind = Scope::CLOSED);
 
   // Drops the claims of `scope`, which nothing will declare into again: a C++ class once it is
   // written. Claims are most of what a run holds, and those of the classes most of the claims.
