@@ -70,7 +70,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   void traverse(SemanticGraph::Component& component) override {
     refuse_inherited_members("component", component);
     block().component = &component;
-    const std::string scope = glue_scope(component);
+    const std::string& scope = glue_scope(component);
     block().has_component_classes = claim(scope, servant_class(component), component);
     claim(scope, context_class(component), component);
     walk_definitions(component, *this);
@@ -124,13 +124,18 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
     walk_definitions(composition, component, home);
   }
 
-  // The namespace of the servant of `node`, which is claimed with it.
-  std::string glue_scope(const Nameable& node) {
-    const std::string composition = block().composition->name().str();
+  // The namespace of the servant of `node`, which is claimed with it. The nodes of a composition
+  // mostly share one, which is claimed once.
+  const std::string& glue_scope(const Nameable& node) {
+    const std::string& composition = block().composition->name().str();
     const std::string glue = glue_namespace(node);
-    const std::string_view scope = claims_.keep(composition + "::" + glue);
-    claims_.claim(composition, glue, Claimant::module("namespace", scope), NAMESPACE);
-    return std::string(scope);
+    std::string scope = composition + "::" + glue;
+    if (scope != glue_scope_) {
+      claims_.claim(composition, glue, Claimant::module("namespace", claims_.keep(scope)),
+                    NAMESPACE);
+      glue_scope_ = std::move(scope);
+    }
+    return glue_scope_;
   }
 
   static Claimant claimant(const Nameable& declaration) {
@@ -145,6 +150,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 
   Plan& plan_;
   NameClaims& claims_;
+  std::string glue_scope_;  // The last one claimed.
 };
 
 // Every name of the sources. The include guard and the export macro are defined before the stubs
