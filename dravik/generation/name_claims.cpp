@@ -165,7 +165,8 @@ bool NameClaims::Equal::operator()(std::string_view left, std::string_view right
   if (left.size() != right.size()) {
     return false;
   }
-  if (std::memcmp(left.data(), right.data(), left.size()) == 0) {
+  // The file scope is an empty view, which may point nowhere.
+  if (left.empty() || std::memcmp(left.data(), right.data(), left.size()) == 0) {
     return true;
   }
   return fold &&
