@@ -181,19 +181,27 @@ std::string_view NameClaims::Claims::name(const Entry& entry) const {
   return std::string_view(text_).substr(entry.offset, entry.size);
 }
 
+// The slot of `name` in the index, or the empty one where it would go. Every claim asks it, so it
+// is written into its callers.
+inline std::size_t NameClaims::Claims::slot_of(std::string_view name, std::uint32_t hash) const {
+  const Equal equal{fold_};
+  const std::size_t mask = index_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (; index_[slot] != 0; slot = (slot + 1) & mask) {
+    const Entry& entry = entries_[index_[slot] - 1];
+    if (entry.hash == hash && entry.size == name.size() && equal(this->name(entry), name)) {
+      break;
+    }
+  }
+  return slot;
+}
+
 const NameClaims::Entry* NameClaims::Claims::find(std::string_view name, std::uint32_t hash) const {
   if (index_.empty()) {
     return nullptr;
   }
-  const Equal equal{fold_};
-  const std::size_t mask = index_.size() - 1;
-  for (std::size_t slot = hash & mask; index_[slot] != 0; slot = (slot + 1) & mask) {
-    const Entry& entry = entries_[index_[slot] - 1];
-    if (entry.hash == hash && entry.size == name.size() && equal(this->name(entry), name)) {
-      return &entry;
-    }
-  }
-  return nullptr;
+  const std::uint32_t position = index_[slot_of(name, hash)];
+  return position == 0 ? nullptr : &entries_[position - 1];
 }
 
 std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string_view name,
@@ -203,14 +211,9 @@ std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string
   if (2 * (entries_.size() + 1) > index_.size()) {
     grow();
   }
-  const Equal equal{fold_};
-  const std::size_t mask = index_.size() - 1;
-  std::size_t slot = hash & mask;
-  for (; index_[slot] != 0; slot = (slot + 1) & mask) {
-    const Entry& entry = entries_[index_[slot] - 1];
-    if (entry.hash == hash && entry.size == name.size() && equal(this->name(entry), name)) {
-      return {&entry, false};
-    }
+  const std::size_t slot = slot_of(name, hash);
+  if (index_[slot] != 0) {
+    return {&entries_[index_[slot] - 1], false};
   }
   entries_.push_back({.offset = static_cast<std::uint32_t>(text_.size()),
                       .size = static_cast<std::uint32_t>(name.size()),
@@ -322,7 +325,7 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind, Mapped mapped) {
   if (kind == Scope::CLOSED && !scope.empty() &&
-      is_last_component(scope, name, [this](auto l, auto r) { return same(l, r); })) {
+      is_last_component(scope, name, Equal{language_ == Language::IDL})) {
     const std::string_view around = enclosing_scope(scope);
     const Claims& outer = claims_in(around, claimant);
     if (const Entry* enclosing = outer.find(name, outer.hash(name))) {
@@ -366,10 +369,15 @@ void NameClaims::refuse_mapped(std::string_view scope, Claims& claims, std::stri
   }
 }
 
-// Whether `name` has an affix of the mapping that its scope may derive. Asked of every claim, so
-// the affixes, of four characters each, are compared as words.
+// Whether `name` has an affix of the mapping that its scope may derive.
 bool NameClaims::may_be_derived(std::string_view scope, std::string_view name) {
-  constexpr std::size_t AFFIX = 4;
+  return std::ranges::any_of(MAPPED_NAMES, [&](const MappedName& form) {
+    return (!form.at_file_scope || scope.empty()) && has_affix(name, form);
+  });
+}
+
+// Asked of every claim, so the affix, of four characters, is compared as one word.
+bool NameClaims::has_affix(std::string_view name, const MappedName& form) {
   static_assert(std::ranges::all_of(
       MAPPED_NAMES, [](const MappedName& form) { return form.affix.size() == AFFIX; }));
   if (name.size() <= AFFIX) {
@@ -380,26 +388,19 @@ bool NameClaims::may_be_derived(std::string_view scope, std::string_view name) {
     std::memcpy(&word, text, AFFIX);
     return word;
   };
-  const std::uint32_t head = word(name.data());
-  const std::uint32_t tail = word(name.data() + name.size() - AFFIX);
-  return std::ranges::any_of(MAPPED_NAMES, [&](const MappedName& form) {
-    return form.at_file_scope ? scope.empty() && head == word(form.affix.data())
-                              : tail == word(form.affix.data());
-  });
+  return word(form.at_file_scope ? name.data() : name.data() + name.size() - AFFIX) ==
+         word(form.affix.data());
 }
 
 // `name` may be what `form` derives from a declaration that the scope has.
 void NameClaims::refuse_derived(std::string_view scope, const Claims& claims,
                                 const MappedName& form, std::string_view name,
                                 const Claimant& claimant) {
-  const std::string_view affix = form.affix;
-  const bool is_prefix = form.at_file_scope;
-  if (name.size() <= affix.size() ||
-      !(is_prefix ? name.starts_with(affix) : name.ends_with(affix))) {
+  if (!has_affix(name, form)) {
     return;
   }
   const std::string_view stem =
-      is_prefix ? name.substr(affix.size()) : name.substr(0, name.size() - affix.size());
+      form.at_file_scope ? name.substr(AFFIX) : name.substr(0, name.size() - AFFIX);
   const Entry* found = claims.find(stem, claims.hash(stem));
   if (found != nullptr && (found->mapped & form.flag) != 0) {
     const Claimant from = derived(found->claimant, found->mapped);
@@ -498,13 +499,6 @@ std::string NameClaims::scoped(std::string_view scope, std::string_view name) co
     text += "::";
   }
   return text.append(name);
-}
-
-bool NameClaims::same(std::string_view left, std::string_view right) const {
-  if (language_ == Language::CXX) {
-    return left == right;
-  }
-  return std::ranges::equal(left, right, [](char l, char r) { return lower(l) == lower(r); });
 }
 
 // A module and another declaration of one name are refused too, since the front end lets a module

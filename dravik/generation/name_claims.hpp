@@ -160,6 +160,7 @@ class NameClaims {
     static constexpr std::size_t FIRST_ROOM = 4;
     static constexpr std::size_t KEPT_ROOM = 64;
 
+    std::size_t slot_of(std::string_view name, std::uint32_t hash) const;
     void grow();
 
     bool fold_;
@@ -175,7 +176,9 @@ class NameClaims {
   void hold(std::string_view scope, const SemanticGraph::Names& edge);
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
              Mapped mapped);
+  static constexpr std::size_t AFFIX = 4;  // The size of each affix of `MAPPED_NAMES`.
   static bool may_be_derived(std::string_view scope, std::string_view name);
+  static bool has_affix(std::string_view name, const MappedName& form);
   void refuse_mapped(std::string_view scope, Claims& claims, std::string_view name,
                      const Claimant& claimant, Mapped mapped);
   void refuse_derived(std::string_view scope, const Claims& claims, const MappedName& form,
@@ -183,7 +186,6 @@ class NameClaims {
   void refuse_deriving(std::string_view scope, const Claims& claims, const MappedName& form,
                        std::string_view name, const Claimant& claimant, Mapped mapped);
   static Claimant derived(const Claimant& declared, Mapped mapped);
-  bool same(std::string_view left, std::string_view right) const;
   void refuse_unless_both_source(std::string_view scope, std::string_view name,
                                  const Claimant& owner, const Claimant& claimant) const;
   std::string describe(const Claimant& claimant) const;
