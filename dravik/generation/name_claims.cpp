@@ -466,10 +466,10 @@ NameClaims::Claims& NameClaims::claims_in(std::string_view scope, const Claimant
 // before any is looked up; and a scope is mostly a class that is forgotten once it is written, so
 // the room of a forgotten one is given to the next.
 NameClaims::Claims& NameClaims::open(std::string_view scope) {
-  if (!recent_.empty() && recent_.front().scope == scope) {
+  const Equal equal{language_ == Language::IDL};
+  if (!recent_.empty() && equal(recent_.front().scope, scope)) {
     return *recent_.front().claims;
   }
-  const Equal equal{language_ == Language::IDL};
   const auto recent =
       std::ranges::find_if(recent_, [&](const Recent& known) { return equal(known.scope, scope); });
   if (recent != recent_.end()) {
@@ -494,11 +494,10 @@ NameClaims::Claims& NameClaims::open(std::string_view scope) {
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {
   // IDL writes the file scope as "::", and C++ a name there plainly.
-  std::string text(scope);
-  if (!scope.empty() || language_ == Language::IDL) {
-    text += "::";
-  }
-  return text.append(name);
+  const std::string_view separator = !scope.empty() || language_ == Language::IDL ? "::" : "";
+  std::string text;
+  text.reserve(scope.size() + separator.size() + name.size());
+  return text.append(scope).append(separator).append(name);
 }
 
 // A module and another declaration of one name are refused too, since the front end lets a module

@@ -138,9 +138,8 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
     return glue_scope_;
   }
 
-  static Claimant claimant(const Nameable& declaration) {
-    return {.name = declaration.scoped_name().str()};
-  }
+  // Its scoped name is built only where a report needs it.
+  static Claimant claimant(const Nameable& declaration) { return {.declaration = &declaration}; }
 
   // True when the name is new, and false when `declaration` has it already.
   bool claim(const std::string& scope, const std::string& name, const Nameable& declaration,
