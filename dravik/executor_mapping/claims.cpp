@@ -57,12 +57,12 @@ void MappingClaims::claim(SemanticGraph::Home& home) {
 
 void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   // Its executor interface declares nothing of its own.
-  const std::string& scope = interface.enclosing_scope()->scoped_name().str();
+  const NameClaims::Place scope = claims_.place(interface.enclosing_scope()->scoped_name().str());
   const std::string name = "CCM_" + interface.name().str();
   const Claimant claimant = Claimant::generated_for("interface", interface);
   claims_.claim_interface(scope, name, claimant);
 
-  const std::string declared = claims_.scoped(scope, name);
+  const NameClaims::Place declared = claims_.place(claims_.scoped(scope.scope(), name));
   claim_own_names(declared, name, claimant);
   std::vector<const SemanticGraph::Interface*> entered;
   claim_interface_members(declared, interface, entered);
@@ -110,7 +110,7 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
 void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
   const std::string& module = composition.scoped_name().str();
   for_each_executor(composition, [&](SemanticGraph::Executor& executor, bool is_component) {
-    const std::string scope = claims_.scoped(module, executor.name().str());
+    const NameClaims::Place scope = claims_.place(claims_.scoped(module, executor.name().str()));
     const std::string_view kind = is_component ? "component executor" : "home executor";
     claim_own_names(scope, executor.name().str(),
                     Claimant::generated_for(kind, executor).with_kind_in_identity());
@@ -137,18 +137,18 @@ void MappingClaims::for_each_executor(SemanticGraph::Composition& composition, V
 
 // An interface's class names itself and the types that the mapping derives from it, so no member,
 // not even an inherited one, may be named like them.
-void MappingClaims::claim_own_names(const std::string& scope, const std::string& name,
+void MappingClaims::claim_own_names(const NameClaims::Place& scope, const std::string& name,
                                     const Claimant& claimant) {
   claims_.claim_interface(scope, name, claimant, INHERITED);
 }
 
 template <typename T>
 void MappingClaims::declare(T& node, std::string_view suffix, const Claimant& claimant) {
-  const std::string& scope = node.enclosing_scope()->scoped_name().str();
+  const NameClaims::Place scope = claims_.place(node.enclosing_scope()->scoped_name().str());
   const std::string name = "CCM_" + node.name().str() + std::string(suffix);
   claims_.claim_interface(scope, name, claimant);
 
-  const std::string declared = claims_.scoped(scope, name);
+  const NameClaims::Place declared = claims_.place(claims_.scoped(scope.scope(), name));
   claim_own_names(declared, name, claimant);
   claim_members(declared, node, suffix, DECLARED);
   // Nothing is declared into an interface once it is declared.
@@ -158,7 +158,7 @@ void MappingClaims::declare(T& node, std::string_view suffix, const Claimant& cl
 // What an interface inherits is not declared in it, so it may have the interface's name; what it
 // declares, `own`, is declared in it when the interface is the one being declared. A base or an
 // implemented node is known by its kind, which is asked of its class once.
-void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Type& node,
+void MappingClaims::claim_members(const NameClaims::Place& scope, SemanticGraph::Type& node,
                                   std::string_view suffix, NameClaims::Scope own) {
   if (kinds_.is_component(node)) {
     claim_members(scope, dynamic_cast<SemanticGraph::Component&>(node), suffix, own);
@@ -167,8 +167,9 @@ void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Type&
   }
 }
 
-void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Component& component,
-                                  std::string_view suffix, NameClaims::Scope own) {
+void MappingClaims::claim_members(const NameClaims::Place& scope,
+                                  SemanticGraph::Component& component, std::string_view suffix,
+                                  NameClaims::Scope own) {
   const bool is_monolith = suffix == Suffix::MONOLITH;
   if (const SemanticGraph::Inherits* base = component.inherits()) {
     claim_members(scope, base->inheritee(), suffix, INHERITED);
@@ -200,7 +201,7 @@ void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Compo
   claim_port_operations(scope, component, suffix, own);
 }
 
-void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Home& home,
+void MappingClaims::claim_members(const NameClaims::Place& scope, SemanticGraph::Home& home,
                                   std::string_view suffix, NameClaims::Scope own) {
   if (suffix == Suffix::HOME_IMPLICIT) {
     claims_.claim(scope, IMPLICIT_CREATE, Claimant::generated_for("home", home), own);
@@ -220,7 +221,7 @@ void MappingClaims::claim_members(const std::string& scope, SemanticGraph::Home&
 
 // Those of each interface that a component or a home supports, in the order of the text.
 template <typename T>
-void MappingClaims::claim_supported(const std::string& scope, const T& supporter) {
+void MappingClaims::claim_supported(const NameClaims::Place& scope, const T& supporter) {
   std::vector<const SemanticGraph::Interface*> entered;
   for (const SemanticGraph::Supports* edge : supporter.supports()) {
     claim_interface_members(scope, dynamic_cast<const SemanticGraph::Interface&>(edge->supportee()),
@@ -229,7 +230,7 @@ void MappingClaims::claim_supported(const std::string& scope, const T& supporter
 }
 
 // Those of an interface, after those of its bases, each interface once.
-void MappingClaims::claim_interface_members(const std::string& scope,
+void MappingClaims::claim_interface_members(const NameClaims::Place& scope,
                                             const SemanticGraph::Interface& interface,
                                             std::vector<const SemanticGraph::Interface*>& entered) {
   if (std::ranges::find(entered, &interface) != entered.end()) {
@@ -245,7 +246,7 @@ void MappingClaims::claim_interface_members(const std::string& scope,
 
 // A member of the source keeps its scoped name as its identity, so that a name that is repeated
 // within one declaration meets itself.
-void MappingClaims::claim_operations_and_attributes(const std::string& scope,
+void MappingClaims::claim_operations_and_attributes(const NameClaims::Place& scope,
                                                     const SemanticGraph::Scope& declarer,
                                                     NameClaims::Scope kind) {
   for (const SemanticGraph::Names* edge : declarer.names()) {
@@ -260,7 +261,7 @@ void MappingClaims::claim_operations_and_attributes(const std::string& scope,
 
 // The operation of each port whose kind gives it one in the interface with `suffix`, in the order
 // of the text.
-void MappingClaims::claim_port_operations(const std::string& scope,
+void MappingClaims::claim_port_operations(const NameClaims::Place& scope,
                                           const SemanticGraph::Component& component,
                                           std::string_view suffix, NameClaims::Scope kind) {
   using namespace SemanticGraph;
@@ -285,7 +286,7 @@ void MappingClaims::claim_port_operations(const std::string& scope,
   }
 }
 
-void MappingClaims::claim_base(const std::string& scope, const ComponentsBase& base) {
+void MappingClaims::claim_base(const NameClaims::Place& scope, const ComponentsBase& base) {
   for (const std::string_view name : base.members) {
     claims_.claim(scope, name, Claimant::generated_for("interface", base.name), INHERITED);
   }

@@ -50,24 +50,27 @@ class MappingClaims {
   void for_each_executor(SemanticGraph::Composition& composition, Visit visit);
   template <typename T>
   void declare(T& node, std::string_view suffix, const Claimant& claimant);
-  void claim_members(const std::string& scope, SemanticGraph::Type& node, std::string_view suffix,
-                     NameClaims::Scope own);
-  void claim_members(const std::string& scope, SemanticGraph::Component& component,
+  void claim_members(const NameClaims::Place& scope, SemanticGraph::Type& node,
                      std::string_view suffix, NameClaims::Scope own);
-  void claim_members(const std::string& scope, SemanticGraph::Home& home, std::string_view suffix,
-                     NameClaims::Scope own);
+  void claim_members(const NameClaims::Place& scope, SemanticGraph::Component& component,
+                     std::string_view suffix, NameClaims::Scope own);
+  void claim_members(const NameClaims::Place& scope, SemanticGraph::Home& home,
+                     std::string_view suffix, NameClaims::Scope own);
   template <typename T>
-  void claim_supported(const std::string& scope, const T& supporter);
-  void claim_interface_members(const std::string& scope, const SemanticGraph::Interface& interface,
+  void claim_supported(const NameClaims::Place& scope, const T& supporter);
+  void claim_interface_members(const NameClaims::Place& scope,
+                               const SemanticGraph::Interface& interface,
                                std::vector<const SemanticGraph::Interface*>& entered);
-  void claim_operations_and_attributes(const std::string& scope,
+  void claim_operations_and_attributes(const NameClaims::Place& scope,
                                        const SemanticGraph::Scope& declarer,
                                        NameClaims::Scope kind);
-  void claim_port_operations(const std::string& scope, const SemanticGraph::Component& component,
-                             std::string_view suffix, NameClaims::Scope kind);
-  void claim_base(const std::string& scope, const ComponentsBase& base);
+  void claim_port_operations(const NameClaims::Place& scope,
+                             const SemanticGraph::Component& component, std::string_view suffix,
+                             NameClaims::Scope kind);
+  void claim_base(const NameClaims::Place& scope, const ComponentsBase& base);
   static void refuse_keyword(const std::string& name, const SemanticGraph::Nameable& scope);
-  void claim_own_names(const std::string& scope, const std::string& name, const Claimant& claimant);
+  void claim_own_names(const NameClaims::Place& scope, const std::string& name,
+                       const Claimant& claimant);
 
   NameClaims claims_;
   MemberKinds kinds_;

@@ -257,8 +257,9 @@ void NameClaims::Claims::grow() {
 }
 
 // A composition is left to the generators, which declare what it holds where they declare it.
-void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
-  claims.holds_source_names = true;
+void NameClaims::hold_source_names(const Place& place) {
+  const std::string_view scope = place.scope_;
+  place.claims_->holds_source_names = true;
   if (!scope.empty() && !is_source_scope(scope)) {
     return;
   }
@@ -271,12 +272,12 @@ void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
     }
     for (const SemanticGraph::Names* edge : opening->names()) {
       if (!is_composition_(edge->named())) {
-        hold(scope, *edge);
+        hold(place, *edge);
       }
     }
     // The front end does not see these names, so here they meet those of the sources too.
     for (const SemanticGraph::Scope::Unrecorded& unrecorded : opening->unrecorded()) {
-      claim(scope, unrecorded.name,
+      claim(place, unrecorded.name,
             {.name = keep(opening->scoped_name().str() + "::" + unrecorded.name),
              .kind = unrecorded.kind});
     }
@@ -287,14 +288,15 @@ void NameClaims::hold_source_names(std::string_view scope, Claims& claims) {
 // scopes that names are claimed in are generated classes, and the graph need not be asked of them.
 bool NameClaims::is_source_scope(std::string_view scope) {
   const std::string_view name = last_component(scope);
-  const Claims& around = claims_in(enclosing_scope(scope), Claimant());
+  const Claims& around = claims_in(place(enclosing_scope(scope)), Claimant());
   const Entry* found = around.find(name, around.hash(name));
   return found != nullptr && found->claimant.source != nullptr &&
          is_scope_(found->claimant.source->named());
 }
 
 // Its identity and its description are made of the edge, should a report need them.
-void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) {
+void NameClaims::hold(const Place& place, const SemanticGraph::Names& edge) {
+  const std::string_view scope = place.scope_;
   const SemanticGraph::Nameable& node = edge.named();
   const bool is_module = is_module_(node);
   Mapped mapped = 0;
@@ -305,7 +307,7 @@ void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) 
   } else if (is_module && scope.empty()) {
     mapped = POA | OBV | NAMESPACES;
   }
-  claim(scope, edge.name().str(),
+  claim(place, edge.name().str(),
         {.identity = is_module ? Claimant::Identity::MODULE : Claimant::Identity::NAME,
          .is_source = true,
          .source = &edge},
@@ -314,20 +316,30 @@ void NameClaims::hold(std::string_view scope, const SemanticGraph::Names& edge) 
 
 void NameClaims::claim_interface(std::string_view scope, std::string_view name,
                                  const Claimant& claimant, Scope kind) {
+  claim(place(scope), name, claimant, kind, OBJECT);
+}
+
+void NameClaims::claim_interface(const Place& scope, std::string_view name,
+                                 const Claimant& claimant, Scope kind) {
   claim(scope, name, claimant, kind, OBJECT);
 }
 
 bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind) {
+  return claim(place(scope), name, claimant, kind, 0);
+}
+
+bool NameClaims::claim(const Place& scope, std::string_view name, const Claimant& claimant,
+                       Scope kind) {
   return claim(scope, name, claimant, kind, 0);
 }
 
-bool NameClaims::claim(std::string_view scope, std::string_view name, const Claimant& claimant,
+bool NameClaims::claim(const Place& place, std::string_view name, const Claimant& claimant,
                        Scope kind, Mapped mapped) {
+  const std::string_view scope = place.scope_;
   if (kind == Scope::CLOSED && !scope.empty() &&
       is_last_component(scope, name, Equal{language_ == Language::IDL})) {
-    const std::string_view around = enclosing_scope(scope);
-    const Claims& outer = claims_in(around, claimant);
+    const Claims& outer = claims_in(this->place(enclosing_scope(scope)), claimant);
     if (const Entry* enclosing = outer.find(name, outer.hash(name))) {
       refuse_unless_both_source(scope, name, enclosing->claimant, claimant);
     }
@@ -335,7 +347,7 @@ bool NameClaims::claim(std::string_view scope, std::string_view name, const Clai
 
   // Most names are new, so the name is entered before it is compared: one look-up for both. A name
   // that is refused ends the run, so that it was entered does not matter.
-  Claims& claims = claims_in(scope, claimant);
+  Claims& claims = claims_in(place, claimant);
   const auto [found, is_new] = claims.insert(name, claims.hash(name), claimant, mapped);
   if (!is_new) {
     if (!same_text(identity(found->claimant), identity(claimant))) {
@@ -454,12 +466,17 @@ void NameClaims::forget(std::string_view scope) {
 std::string_view NameClaims::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
 // A scope that a generated name is claimed in holds the names of the sources before the claim.
-NameClaims::Claims& NameClaims::claims_in(std::string_view scope, const Claimant& claimant) {
-  Claims& claims = open(scope);
+NameClaims::Claims& NameClaims::claims_in(const Place& place, const Claimant& claimant) {
+  Claims& claims = *place.claims_;
   if (!claimant.is_source && !claims.holds_source_names && sources_ != nullptr) {
-    hold_source_names(scope, claims);
+    hold_source_names(place);
   }
   return claims;
+}
+
+NameClaims::Place NameClaims::place(std::string_view scope) {
+  Claims& claims = open(scope);
+  return {recent_.front().scope, claims};
 }
 
 // Claims come in runs for one scope and the scope around it, so the last few scopes are compared

@@ -63,6 +63,8 @@ struct Claimant {
 // compiler refuses, so the second one ends the run; two names of the source that meet are the
 // front end's business, and are let be.
 class NameClaims {
+  class Claims;
+
  public:
   enum class Language {
     IDL,  // Names compare regardless of case.
@@ -73,6 +75,21 @@ class NameClaims {
   // namespace is open.
   enum class Scope { OPEN, CLOSED };
 
+  // A scope that names are claimed in, found once for all the claims that are made in it. It lasts
+  // until `forget` drops the scope.
+  class Place {
+   public:
+    Place() = default;
+    std::string_view scope() const { return scope_; }
+
+   private:
+    friend class NameClaims;
+    Place(std::string_view scope, Claims& claims) : scope_(scope), claims_(&claims) {}
+
+    std::string_view scope_;  // The key of `claims_`, which lasts as long as they do.
+    Claims* claims_ = nullptr;
+  };
+
   // With `sources`, a scope that a generated name is claimed in holds the names that the sources
   // declare there, and the scope around it too.
   explicit NameClaims(Language language, const SemanticGraph::TranslationUnit* sources = nullptr);
@@ -82,15 +99,23 @@ class NameClaims {
   // claimant has it, or when `scope` is closed and has the name itself.
   bool claim(std::string_view scope, std::string_view name, const Claimant& claimant,
              Scope kind = Scope::CLOSED);
+  bool claim(const Place& scope, std::string_view name, const Claimant& claimant,
+             Scope kind = Scope::CLOSED);
 
   // Claims `name` as `claim` does, for an interface, and the names that the C++ mapping of IDL
   // declares beside it: X_ptr, X_var and X_out.
   void claim_interface(std::string_view scope, std::string_view name, const Claimant& claimant,
                        Scope kind = Scope::CLOSED);
+  void claim_interface(const Place& scope, std::string_view name, const Claimant& claimant,
+                       Scope kind = Scope::CLOSED);
+
+  // The scope `scope`, for the claims that follow in it.
+  Place place(std::string_view scope);
 
   // Drops the claims of `scope`, which nothing will declare into again: a C++ class once it is
   // written. Claims are most of what a run holds, and those of the classes most of the claims.
   void forget(std::string_view scope);
+  void forget(const Place& scope) { forget(scope.scope()); }
 
   // A copy of `text` that lasts as long as the claims, for a claimant whose name is built.
   std::string_view keep(std::string text);
@@ -169,12 +194,12 @@ class NameClaims {
     std::string text_;
   };
 
-  Claims& claims_in(std::string_view scope, const Claimant& claimant);
+  Claims& claims_in(const Place& place, const Claimant& claimant);
   Claims& open(std::string_view scope);
-  void hold_source_names(std::string_view scope, Claims& claims);
+  void hold_source_names(const Place& place);
   bool is_source_scope(std::string_view scope);
-  void hold(std::string_view scope, const SemanticGraph::Names& edge);
-  bool claim(std::string_view scope, std::string_view name, const Claimant& claimant, Scope kind,
+  void hold(const Place& place, const SemanticGraph::Names& edge);
+  bool claim(const Place& place, std::string_view name, const Claimant& claimant, Scope kind,
              Mapped mapped);
   static constexpr std::size_t AFFIX = 4;  // The size of each affix of `MAPPED_NAMES`.
   static bool may_be_derived(std::string_view scope, std::string_view name);

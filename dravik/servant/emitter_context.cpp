@@ -28,8 +28,8 @@ EmitterContext::EmitterContext(const EmitterContext& outer, Placeholders placeho
                                const SemanticGraph::Nameable* declaration, std::string_view scope)
     : EmitterContext(outer, std::move(placeholders)) {
   declaration_ = declaration;
-  if (!scope.empty()) {
-    scope_ = claims_ ? claims_->scoped(scope_, expanded(scope)) : expanded(scope);
+  if (!scope.empty() && claims_ != nullptr) {
+    scope_ = claims_->place(claims_->scoped(scope_.scope(), expanded(scope)));
   }
 }
 

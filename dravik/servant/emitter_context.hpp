@@ -25,7 +25,10 @@ class EmitterContext {
  public:
   // With `claims`, the names that the texts declare are claimed there.
   EmitterContext(std::ostream& os, Placeholders placeholders, NameClaims* claims = nullptr)
-      : os_(os), placeholders_(std::move(placeholders)), claims_(claims) {}
+      : os_(os),
+        placeholders_(std::move(placeholders)),
+        claims_(claims),
+        scope_(claims != nullptr ? claims->place("") : NameClaims::Place()) {}
 
   // Has the placeholders of `outer` too, where its own do not hide them, and declares into the
   // same scope for the same declaration. Must not outlive `outer`.
@@ -78,7 +81,7 @@ class EmitterContext {
   Placeholders placeholders_;
 
   NameClaims* claims_ = nullptr;
-  std::string scope_;
+  NameClaims::Place scope_;  // Where its names are claimed, with `claims_`.
   const SemanticGraph::Nameable* declaration_ = nullptr;
 };
 
