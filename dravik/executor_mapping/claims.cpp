@@ -62,7 +62,7 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   const Claimant claimant = Claimant::generated_for("interface", interface);
   claims_.claim_interface(scope, name, claimant);
 
-  const NameClaims::Place declared = claims_.place(claims_.scoped(scope.scope(), name));
+  const NameClaims::Place declared = claims_.place(scope, name);
   claim_own_names(declared, name, claimant);
   std::vector<const SemanticGraph::Interface*> entered;
   claim_interface_members(declared, interface, entered);
@@ -110,7 +110,7 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
 void MappingClaims::claim_executor_interfaces(SemanticGraph::Composition& composition) {
   const std::string& module = composition.scoped_name().str();
   for_each_executor(composition, [&](SemanticGraph::Executor& executor, bool is_component) {
-    const NameClaims::Place scope = claims_.place(claims_.scoped(module, executor.name().str()));
+    const NameClaims::Place scope = claims_.place(claims_.place(module), executor.name().str());
     const std::string_view kind = is_component ? "component executor" : "home executor";
     claim_own_names(scope, executor.name().str(),
                     Claimant::generated_for(kind, executor).with_kind_in_identity());
@@ -148,7 +148,7 @@ void MappingClaims::declare(T& node, std::string_view suffix, const Claimant& cl
   const std::string name = "CCM_" + node.name().str() + std::string(suffix);
   claims_.claim_interface(scope, name, claimant);
 
-  const NameClaims::Place declared = claims_.place(claims_.scoped(scope.scope(), name));
+  const NameClaims::Place declared = claims_.place(scope, name);
   claim_own_names(declared, name, claimant);
   claim_members(declared, node, suffix, DECLARED);
   // Nothing is declared into an interface once it is declared.

@@ -235,6 +235,7 @@ void NameClaims::Claims::clear() {
   std::ranges::fill(index_, 0);
   text_.clear();
   holds_source_names = false;
+  is_generated = false;
   affixed = 0;
 }
 
@@ -260,7 +261,7 @@ void NameClaims::Claims::grow() {
 void NameClaims::hold_source_names(const Place& place) {
   const std::string_view scope = place.scope_;
   place.claims_->holds_source_names = true;
-  if (!scope.empty() && !is_source_scope(scope)) {
+  if (!scope.empty() && (place.claims_->is_generated || !is_source_scope(scope))) {
     return;
   }
   std::string idl_scope(language_ == Language::IDL || scope.empty() ? "" : "::");
@@ -287,8 +288,11 @@ void NameClaims::hold_source_names(const Place& place) {
 // Whether the sources declare `scope`, as the scope around it, whose names are held, tells: most
 // scopes that names are claimed in are generated classes, and the graph need not be asked of them.
 bool NameClaims::is_source_scope(std::string_view scope) {
-  const std::string_view name = last_component(scope);
-  const Claims& around = claims_in(place(enclosing_scope(scope)), Claimant());
+  return names_source_scope(claims_in(place(enclosing_scope(scope)), Claimant()),
+                            last_component(scope));
+}
+
+bool NameClaims::names_source_scope(const Claims& around, std::string_view name) {
   const Entry* found = around.find(name, around.hash(name));
   return found != nullptr && found->claimant.source != nullptr &&
          is_scope_(found->claimant.source->named());
@@ -479,6 +483,17 @@ NameClaims::Place NameClaims::place(std::string_view scope) {
   return {recent_.front().scope, claims};
 }
 
+// Once a scope holds the names of the sources, whether they declare a scope in it is settled: what
+// its claims add later is generated.
+NameClaims::Place NameClaims::place(const Place& outer, std::string_view name) {
+  const Place inner =
+      place(scoped_name_.assign(outer.scope_).append(separator(outer.scope_)).append(name));
+  if (outer.claims_->holds_source_names) {
+    inner.claims_->is_generated = !names_source_scope(*outer.claims_, name);
+  }
+  return inner;
+}
+
 // Claims come in runs for one scope and the scope around it, so the last few scopes are compared
 // before any is looked up; and a scope is mostly a class that is forgotten once it is written, so
 // the room of a forgotten one is given to the next.
@@ -510,11 +525,14 @@ NameClaims::Claims& NameClaims::open(std::string_view scope) {
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {
-  // IDL writes the file scope as "::", and C++ a name there plainly.
-  const std::string_view separator = !scope.empty() || language_ == Language::IDL ? "::" : "";
   std::string text;
-  text.reserve(scope.size() + separator.size() + name.size());
-  return text.append(scope).append(separator).append(name);
+  text.reserve(scope.size() + separator(scope).size() + name.size());
+  return text.append(scope).append(separator(scope)).append(name);
+}
+
+// IDL writes the file scope as "::", and C++ a name there plainly.
+std::string_view NameClaims::separator(std::string_view scope) const {
+  return !scope.empty() || language_ == Language::IDL ? "::" : "";
 }
 
 // A module and another declaration of one name are refused too, since the front end lets a module

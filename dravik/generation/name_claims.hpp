@@ -111,6 +111,9 @@ class NameClaims {
 
   // The scope `scope`, for the claims that follow in it.
   Place place(std::string_view scope);
+  // The scope `name` in `outer`, which is known not to be one of the sources' own when the claims
+  // of `outer` say so already: then its claims need not ask.
+  Place place(const Place& outer, std::string_view name);
 
   // Drops the claims of `scope`, which nothing will declare into again: a C++ class once it is
   // written. Claims are most of what a run holds, and those of the classes most of the claims.
@@ -179,6 +182,7 @@ class NameClaims {
     void clear();  // Keeps its room.
 
     bool holds_source_names = false;  // Those that `sources_` declares in the scope.
+    bool is_generated = false;        // Known to be no scope of the sources.
     std::size_t affixed = 0;          // Names with an affix that the mapping derives.
 
    private:
@@ -198,6 +202,7 @@ class NameClaims {
   Claims& open(std::string_view scope);
   void hold_source_names(const Place& place);
   bool is_source_scope(std::string_view scope);
+  bool names_source_scope(const Claims& around, std::string_view name);
   void hold(const Place& place, const SemanticGraph::Names& edge);
   bool claim(const Place& place, std::string_view name, const Claimant& claimant, Scope kind,
              Mapped mapped);
@@ -214,6 +219,7 @@ class NameClaims {
   void refuse_unless_both_source(std::string_view scope, std::string_view name,
                                  const Claimant& owner, const Claimant& claimant) const;
   std::string describe(const Claimant& claimant) const;
+  std::string_view separator(std::string_view scope) const;
 
   Language language_;
   const SemanticGraph::TranslationUnit* sources_;
@@ -229,6 +235,7 @@ class NameClaims {
   std::vector<Recent> recent_;  // The last one first.
   std::vector<Scopes::node_type> spare_;
   std::string mapped_name_;  // Kept to spare an allocation per derived name.
+  std::string scoped_name_;  // Kept to spare an allocation per scope that is looked up.
   KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_scope_ = kind_of<SemanticGraph::Scope>();
   KindOf is_composition_ = kind_of<SemanticGraph::Composition>();

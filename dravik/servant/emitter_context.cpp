@@ -29,7 +29,13 @@ EmitterContext::EmitterContext(const EmitterContext& outer, Placeholders placeho
     : EmitterContext(outer, std::move(placeholders)) {
   declaration_ = declaration;
   if (!scope.empty() && claims_ != nullptr) {
-    scope_ = claims_->place(claims_->scoped(scope_.scope(), expanded(scope)));
+    // Scope by scope, each found in the one around it.
+    const std::string names = expanded(scope);
+    for (std::string_view rest = names; !rest.empty();) {
+      const std::size_t separator = rest.find("::");
+      scope_ = claims_->place(scope_, rest.substr(0, separator));
+      rest.remove_prefix(separator == std::string_view::npos ? rest.size() : separator + 2);
+    }
   }
 }
 
