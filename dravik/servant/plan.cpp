@@ -59,8 +59,10 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   void traverse(SemanticGraph::Composition& composition) override {
     plan_.push_back({.composition = &composition});
     const std::string name = composition.name().str();
-    claims_.claim("", name, Claimant::module("composition", composition.scoped_name().str()),
+    const NameClaims::Place file = claims_.place("");
+    claims_.claim(file, name, Claimant::module("composition", composition.scoped_name().str()),
                   NAMESPACE);
+    composition_ = claims_.place(file, name);
     if (composition.enclosing_scope()->scoped_name().str().empty()) {
       claim_executors(composition);
     }
@@ -70,7 +72,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   void traverse(SemanticGraph::Component& component) override {
     refuse_inherited_members("component", component);
     block().component = &component;
-    const std::string& scope = glue_scope(component);
+    const NameClaims::Place& scope = glue_scope(component);
     block().has_component_classes = claim(scope, servant_class(component), component);
     claim(scope, context_class(component), component);
     walk_definitions(component, *this);
@@ -85,8 +87,8 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 
   void traverse(SemanticGraph::Consumer& port) override {
     const SemanticGraph::Component& component = *block().component;
-    claim(glue_scope(component) + "::" + servant_class(component), consumer_class(port), port,
-          NameClaims::Scope::CLOSED);
+    claim(claims_.place(glue_scope(component), servant_class(component)), consumer_class(port),
+          port, NameClaims::Scope::CLOSED);
   }
 
   void traverse(SemanticGraph::Home& home) override {
@@ -96,9 +98,9 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
     // composition. Its linkage is that of C, so it is also one function at file scope, where it
     // meets every global name, and whatever namespace declares it again declares no other.
     const std::string creator = creator_function(home);
-    const std::string scope = glue_scope(home);
-    block().has_creator_definition = claim("", creator, home);
-    claim(block().composition->name().str(), creator, home);
+    const NameClaims::Place& scope = glue_scope(home);
+    block().has_creator_definition = claim(claims_.place(""), creator, home);
+    claim(composition_, creator, home);
     claim(scope, creator, home);
     block().has_home_class = claim(scope, servant_class(home), home);
   }
@@ -107,7 +109,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   Block& block() { return plan_.back(); }
 
   void claim_executors(SemanticGraph::Composition& composition) {
-    const std::string scope = composition.name().str();
+    const NameClaims::Place& scope = composition_;
     Traversal::Callback<SemanticGraph::ComponentExecutor> component([&](auto& executor) {
       Claimant claimant = Claimant::generated_for("component executor", executor);
       claimant.is_source = true;
@@ -126,14 +128,15 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 
   // The namespace of the servant of `node`, which is claimed with it. The nodes of a composition
   // mostly share one, which is claimed once.
-  const std::string& glue_scope(const Nameable& node) {
+  const NameClaims::Place& glue_scope(const Nameable& node) {
     const std::string& composition = block().composition->name().str();
     const std::string glue = glue_namespace(node);
     std::string scope = composition + "::" + glue;
-    if (scope != glue_scope_) {
-      claims_.claim(composition, glue, Claimant::module("namespace", claims_.keep(scope)),
+    if (scope != glue_name_) {
+      claims_.claim(composition_, glue, Claimant::module("namespace", claims_.keep(scope)),
                     NAMESPACE);
-      glue_scope_ = std::move(scope);
+      glue_name_ = std::move(scope);
+      glue_scope_ = claims_.place(composition_, glue);
     }
     return glue_scope_;
   }
@@ -142,14 +145,16 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   static Claimant claimant(const Nameable& declaration) { return {.declaration = &declaration}; }
 
   // True when the name is new, and false when `declaration` has it already.
-  bool claim(const std::string& scope, const std::string& name, const Nameable& declaration,
+  bool claim(const NameClaims::Place& scope, const std::string& name, const Nameable& declaration,
              NameClaims::Scope kind = NAMESPACE) {
     return claims_.claim(scope, name, claimant(declaration), kind);
   }
 
   Plan& plan_;
   NameClaims& claims_;
-  std::string glue_scope_;  // The last one claimed.
+  NameClaims::Place composition_;  // The namespace of the composition that is walked.
+  std::string glue_name_;          // The last glue namespace claimed,
+  NameClaims::Place glue_scope_;   // and where its names are claimed.
 };
 
 // Every name of the sources. The include guard and the export macro are defined before the stubs
