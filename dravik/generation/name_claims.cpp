@@ -178,7 +178,7 @@ std::uint32_t NameClaims::Claims::hash(std::string_view name) const {
 }
 
 std::string_view NameClaims::Claims::name(const Entry& entry) const {
-  return std::string_view(text_).substr(entry.offset, entry.size);
+  return {text_.get() + entry.offset, entry.size};
 }
 
 // The slot of `name` in the index, or the empty one where it would go. Every claim asks it, so it
@@ -215,12 +215,18 @@ std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string
   if (index_[slot] != 0) {
     return {&entries_[index_[slot] - 1], false};
   }
-  entries_.push_back({.offset = static_cast<std::uint32_t>(text_.size()),
+  if (text_size_ + name.size() > text_room_) {
+    grow_text(name.size());
+  }
+  entries_.push_back({.offset = text_size_,
                       .size = static_cast<std::uint32_t>(name.size()),
                       .hash = hash,
                       .mapped = mapped,
                       .claimant = claimant});
-  text_.append(name);
+  if (!name.empty()) {
+    std::memcpy(text_.get() + text_size_, name.data(), name.size());
+  }
+  text_size_ += static_cast<std::uint32_t>(name.size());
   index_[slot] = static_cast<std::uint32_t>(entries_.size());
   return {&entries_.back(), true};
 }
@@ -233,7 +239,7 @@ void NameClaims::Claims::clear() {
   }
   entries_.clear();
   std::ranges::fill(index_, 0);
-  text_.clear();
+  text_size_ = 0;
   holds_source_names = false;
   is_generated = false;
   affixed = 0;
@@ -244,7 +250,6 @@ void NameClaims::Claims::clear() {
 void NameClaims::Claims::grow() {
   if (index_.empty()) {
     entries_.reserve(FIRST_ROOM);
-    text_.reserve(FIRST_ROOM * 16);
   }
   index_.assign(std::max<std::size_t>(2 * FIRST_ROOM, 2 * index_.size()), 0);
   const std::size_t mask = index_.size() - 1;
@@ -255,6 +260,18 @@ void NameClaims::Claims::grow() {
     }
     index_[slot] = position + 1;
   }
+}
+
+// Room for `size` more characters, and as many again as there are.
+void NameClaims::Claims::grow_text(std::size_t size) {
+  const std::size_t room =
+      std::max<std::size_t>({FIRST_ROOM * 16, 2 * text_room_, text_size_ + size});
+  auto text = std::make_unique_for_overwrite<char[]>(room);
+  if (text_size_ != 0) {
+    std::memcpy(text.get(), text_.get(), text_size_);
+  }
+  text_ = std::move(text);
+  text_room_ = static_cast<std::uint32_t>(room);
 }
 
 // A composition is left to the generators, which declare what it holds where they declare it.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -191,11 +192,15 @@ class NameClaims {
 
     std::size_t slot_of(std::string_view name, std::uint32_t hash) const;
     void grow();
+    void grow_text(std::size_t size);
 
     bool fold_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> index_;
-    std::string text_;
+    // The names' text, entered by a copy that no call makes: most claims enter one.
+    std::unique_ptr<char[]> text_;
+    std::uint32_t text_size_ = 0;
+    std::uint32_t text_room_ = 0;
   };
 
   Claims& claims_in(const Place& place, const Claimant& claimant);
