@@ -220,9 +220,7 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
       for (const SemanticGraph::Names* inner : scope->names()) {
         visit(*inner, holds_operations);
       }
-    } else if (const auto* operation = may_be_operation && is_operation_(node)
-                                           ? dynamic_cast<const SemanticGraph::Operation*>(&node)
-                                           : nullptr) {
+    } else if (const auto* operation = may_be_operation ? node.as_operation() : nullptr) {
       for (const SemanticGraph::Receives* receives : operation->receives()) {
         const std::string& parameter = receives->parameter().name();
         refuse_unwritten(parameter, node);
@@ -275,7 +273,6 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
   NameClaims claims_{NameClaims::Language::CXX};
   KindOf holds_operations_ =
       kind_of<SemanticGraph::Interface, SemanticGraph::ValueType, SemanticGraph::Home>();
-  KindOf is_operation_ = kind_of<SemanticGraph::Operation>();
   KindOf is_pragma_ = kind_of<SemanticGraph::TypeId, SemanticGraph::TypePrefix>();
 };
 

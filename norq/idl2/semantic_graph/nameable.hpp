@@ -10,6 +10,7 @@
 namespace NORQ::IDL2::SemanticGraph {
 
 class Nameable;
+class Operation;
 class Scope;
 
 // From a scope to what it declares under a name.
@@ -65,7 +66,9 @@ class Nameable : public Introspected<Nameable, Node> {
 
   const std::vector<Names*>& named() const { return named_; }
 
+  // Without a cast through the virtual bases, which costs a thousand instructions.
   virtual Scope* as_scope() { return nullptr; }
+  virtual const Operation* as_operation() const { return nullptr; }
 
   using Node::add_edge_right;
   void add_edge_right(Names& edge) { named_.push_back(&edge); }

@@ -55,6 +55,8 @@ class Operation : public Introspected<Operation, Nameable, Instance> {
   const std::vector<Receives*>& receives() const { return receives_; }
   const std::vector<Raises*>& raises() const { return raises_; }
 
+  const Operation* as_operation() const final { return this; }
+
   void add_edge_left(Returns& edge) { Instance::add_edge_left(edge); }
   void add_edge_left(Receives& edge) { receives_.push_back(&edge); }
   void add_edge_left(Raises& edge) { raises_.push_back(&edge); }
