@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -162,7 +163,7 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
 // Nor may a name be escaped with an underscore: the generated code would keep it.
 class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
  public:
-  explicit SourceNames(const FileNames& names) : guard_(names.guard), export_(names.export_macro) {
+  explicit SourceNames(const FileNames& names) {
     claims_.claim("", names.guard, {.name = "the include guard"}, NAMESPACE);
     if (!names.export_macro.empty()) {
       claims_.claim("", names.export_macro, {.name = "the export macro"}, NAMESPACE);
@@ -170,19 +171,18 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
     for (const std::string_view macro : Middleware::MACROS) {
       claims_.claim("", macro, {.name = macro, .kind = "the middleware's macro"}, NAMESPACE);
     }
-    for (const std::string_view macro : {guard_, export_}) {
+    // Views of `names`, which outlive the walk.
+    for (const std::string_view macro :
+         {std::string_view(names.guard), std::string_view(names.export_macro)}) {
       if (!macro.empty()) {
-        may_be_macro_[static_cast<unsigned char>(macro.front())] = true;
+        enter(macro, MACRO);
       }
     }
     for (const std::string_view macro : Middleware::MACROS) {
-      may_be_macro_[static_cast<unsigned char>(macro.front())] = true;
+      enter(macro, MACRO);
     }
-    for (std::size_t i = CXX_KEYWORDS.size(); i-- > 0;) {
-      keywords_by_letter_[static_cast<unsigned char>(CXX_KEYWORDS[i].front())].first = i;
-    }
-    for (std::size_t i = 0; i < CXX_KEYWORDS.size(); ++i) {
-      keywords_by_letter_[static_cast<unsigned char>(CXX_KEYWORDS[i].front())].second = i + 1;
+    for (const std::string_view keyword : CXX_KEYWORDS) {
+      enter(keyword, KEYWORD);
     }
   }
 
@@ -191,11 +191,10 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
   // What the graph holds by its name alone.
   void visit(const SemanticGraph::Scope& scope) {
     for (const SemanticGraph::Scope::Unrecorded& unrecorded : scope.unrecorded()) {
-      refuse_unwritten(unrecorded.name, scope);
-      if (is_macro(unrecorded.name)) {
-        claim(unrecorded.name, claims_.keep(scope.scoped_name().str() + "::" + unrecorded.name),
-              unrecorded.kind);
-      }
+      screen(
+          unrecorded.name, scope,
+          [&] { return claims_.keep(scope.scoped_name().str() + "::" + unrecorded.name); },
+          unrecorded.kind);
     }
   }
 
@@ -207,10 +206,8 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
     if (is_pragma_(node)) {
       return;  // Named by its keyword.
     }
-    refuse_unwritten(edge.name().str(), edge.scope());
-    if (is_macro(edge.name().str())) {
-      claim(edge.name().str(), node.scoped_name().str());
-    }
+    screen(edge.name().str(), edge.scope(),
+           [&] { return std::string_view(node.scoped_name().str()); });
     if (node.definition() != &edge) {
       return;
     }
@@ -223,27 +220,29 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
     } else if (const auto* operation = may_be_operation ? node.as_operation() : nullptr) {
       for (const SemanticGraph::Receives* receives : operation->receives()) {
         const std::string& parameter = receives->parameter().name();
-        refuse_unwritten(parameter, node);
-        if (is_macro(parameter)) {
-          claim(parameter, claims_.keep(std::string("parameter ")
-                                            .append(parameter)
-                                            .append(" of ")
-                                            .append(node.scoped_name().str())));
-        }
+        screen(parameter, node, [&] {
+          return claims_.keep(std::string("parameter ")
+                                  .append(parameter)
+                                  .append(" of ")
+                                  .append(node.scoped_name().str()));
+        });
       }
     }
   }
 
-  // The servants would write the name as it stands.
-  void refuse_unwritten(const std::string& name, const Nameable& scope) const {
+  // The servants would write the name of `scope` as it stands: one that they could not write is
+  // refused, and one spelt like a macro is claimed for what `described` names.
+  void screen(const std::string& name, const Nameable& scope, const auto& described,
+              std::string_view kind = {}) {
     if (name.starts_with('_')) {
       refuse(name, scope, "is escaped with an underscore");
     }
-    const auto [first, last] = keywords_by_letter_[static_cast<unsigned char>(name.front())];
-    for (std::size_t i = first; i < last; ++i) {
-      if (CXX_KEYWORDS[i] == name) {
-        refuse(name, scope, "is a keyword of C++");
-      }
+    const Word word = word_of(name);
+    if ((word & KEYWORD) != 0) {
+      refuse(name, scope, "is a keyword of C++");
+    }
+    if ((word & MACRO) != 0) {
+      claims_.claim("", name, {.name = described(), .kind = kind, .is_source = true}, NAMESPACE);
     }
   }
 
@@ -255,21 +254,41 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
                           ", which the generated code would keep");
   }
 
-  // Asked of every name, so it compares without the claims, and mostly by the first letter alone.
-  bool is_macro(const std::string& name) const {
-    return may_be_macro_[static_cast<unsigned char>(name.front())] &&
-           (name == guard_ || name == export_ ||
-            std::ranges::binary_search(Middleware::MACROS, std::string_view(name)));
+  // What a name may be spelt like, asked of every name: it is found by its size and its first and
+  // last letters, in slots that are probed in turn.
+  using Word = std::uint8_t;
+  static constexpr Word KEYWORD = 1, MACRO = 2;
+  struct Slot {
+    std::string_view text;
+    Word word = 0;
+  };
+  static constexpr std::size_t SLOTS = 512;  // Far more than there are words.
+
+  static std::size_t first_slot(std::string_view text) {
+    return (text.size() * 0x9e37 + static_cast<unsigned char>(text.front()) * 0x85eb +
+            static_cast<unsigned char>(text.back()) * 0xc2b3) %
+           SLOTS;
   }
 
-  void claim(const std::string& name, std::string_view description, std::string_view kind = {}) {
-    claims_.claim("", name, {.name = description, .kind = kind, .is_source = true}, NAMESPACE);
+  void enter(std::string_view text, Word word) {
+    std::size_t slot = first_slot(text);
+    while (!words_[slot].text.empty() && words_[slot].text != text) {
+      slot = (slot + 1) % SLOTS;
+    }
+    words_[slot] = {.text = text, .word = static_cast<Word>(words_[slot].word | word)};
   }
 
-  std::string_view guard_;
-  std::string_view export_;
-  std::array<bool, 256> may_be_macro_{};  // By the first letter.
-  std::array<std::pair<std::size_t, std::size_t>, 256> keywords_by_letter_{};  // Their range.
+  Word word_of(std::string_view name) const {
+    for (std::size_t slot = first_slot(name); !words_[slot].text.empty();
+         slot = (slot + 1) % SLOTS) {
+      if (words_[slot].text.size() == name.size() && words_[slot].text == name) {
+        return words_[slot].word;
+      }
+    }
+    return 0;
+  }
+
+  std::array<Slot, SLOTS> words_{};
   NameClaims claims_{NameClaims::Language::CXX};
   KindOf holds_operations_ =
       kind_of<SemanticGraph::Interface, SemanticGraph::ValueType, SemanticGraph::Home>();
