@@ -137,12 +137,18 @@ std::uint64_t hash_of(std::string_view text, bool fold) {
     std::uint64_t word = 0;
     std::memcpy(&word, text.data() + text.size() - 8, 8);
     mix(word);
-  } else if (at < text.size()) {
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-    }
-    mix(word);
+  } else if (text.size() >= 4) {
+    // Two halves that overlap, as the last word does.
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, text.data(), 4);
+    std::memcpy(&high, text.data() + text.size() - 4, 4);
+    mix(low | (std::uint64_t{high} << 32));
+  } else if (!text.empty()) {
+    const auto byte = [&](std::size_t i) {
+      return std::uint64_t{static_cast<unsigned char>(text[i])};
+    };
+    mix(byte(0) | (byte(text.size() / 2) << 8) | (byte(text.size() - 1) << 16));
   }
   // Every bit of the text moves the low bits too, which index the claims.
   hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53u;
