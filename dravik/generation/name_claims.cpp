@@ -507,10 +507,12 @@ NameClaims::Place NameClaims::place(std::string_view scope) {
 }
 
 // Once a scope holds the names of the sources, whether they declare a scope in it is settled: what
-// its claims add later is generated.
+// its claims add later is generated. A scope found in another is mostly new, and is not compared
+// with the last ones.
 NameClaims::Place NameClaims::place(const Place& outer, std::string_view name) {
-  const Place inner =
-      place(scoped_name_.assign(outer.scope_).append(separator(outer.scope_)).append(name));
+  const auto found =
+      find_or_make(scoped_name_.assign(outer.scope_).append(separator(outer.scope_)).append(name));
+  const Place inner(found->first, found->second);
   if (outer.claims_->holds_source_names) {
     inner.claims_->is_generated = !names_source_scope(*outer.claims_, name);
   }
@@ -531,6 +533,15 @@ NameClaims::Claims& NameClaims::open(std::string_view scope) {
     std::rotate(recent_.begin(), recent, recent + 1);
     return *recent_.front().claims;
   }
+  const auto found = find_or_make(scope);
+  if (recent_.size() == RECENT_SCOPES) {
+    recent_.pop_back();
+  }
+  recent_.insert(recent_.begin(), {.scope = found->first, .claims = &found->second});
+  return found->second;
+}
+
+NameClaims::Scopes::iterator NameClaims::find_or_make(std::string_view scope) {
   auto found = scopes_.find(scope);
   if (found == scopes_.end() && spare_.empty()) {
     found = scopes_.try_emplace(std::string(scope), language_ == Language::IDL).first;
@@ -540,11 +551,7 @@ NameClaims::Claims& NameClaims::open(std::string_view scope) {
     node.key().assign(scope);
     found = scopes_.insert(std::move(node)).position;
   }
-  if (recent_.size() == RECENT_SCOPES) {
-    recent_.pop_back();
-  }
-  recent_.insert(recent_.begin(), {.scope = found->first, .claims = &found->second});
-  return found->second;
+  return found;
 }
 
 std::string NameClaims::scoped(std::string_view scope, std::string_view name) const {

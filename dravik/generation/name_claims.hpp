@@ -236,6 +236,8 @@ class NameClaims {
   static constexpr std::size_t RECENT_SCOPES = 4;
   static constexpr std::size_t SPARE_SCOPES = 8;
 
+  Scopes::iterator find_or_make(std::string_view scope);
+
   Scopes scopes_;
   std::vector<Recent> recent_;  // The last one first.
   std::vector<Scopes::node_type> spare_;
