@@ -128,8 +128,13 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   }
 
   // The namespace of the servant of `node`, which is claimed with it. The nodes of a composition
-  // mostly share one, which is claimed once.
+  // mostly share one, which is claimed once; it is named after the node's module.
   const NameClaims::Place& glue_scope(const Nameable& node) {
+    if (node.enclosing_scope() == glue_module_ && block().composition == glue_composition_) {
+      return glue_scope_;
+    }
+    glue_module_ = node.enclosing_scope();
+    glue_composition_ = block().composition;
     const std::string& composition = block().composition->name().str();
     const std::string glue = glue_namespace(node);
     std::string scope = composition + "::" + glue;
@@ -155,7 +160,9 @@ class Planner final : public Traversal::Node<SemanticGraph::Composition>,
   NameClaims& claims_;
   NameClaims::Place composition_;  // The namespace of the composition that is walked.
   std::string glue_name_;          // The last glue namespace claimed,
-  NameClaims::Place glue_scope_;   // and where its names are claimed.
+  NameClaims::Place glue_scope_;   // where its names are claimed,
+  const SemanticGraph::Scope* glue_module_ = nullptr;  // and what it was last found for.
+  const SemanticGraph::Composition* glue_composition_ = nullptr;
 };
 
 // Every name of the sources. The include guard and the export macro are defined before the stubs
