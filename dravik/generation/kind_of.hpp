@@ -8,15 +8,16 @@
 
 namespace DRAVIK {
 
-// Whether a node is of some kind, asked of the graph once for each class of node, for a walk that
-// asks it of every node: a cast through the virtual bases costs a thousand instructions. The
-// answers are kept by the class's address in slots that are probed in turn, of which there are
-// more than the graph has classes.
-class KindOf {
+// What a node is, asked of the graph once for each class of node, for a walk that asks it of every
+// node: a cast through the virtual bases costs a thousand instructions. The answers are kept by the
+// class's address in slots that are probed in turn, of which there are more than the graph has
+// classes.
+template <typename Answer>
+class Classification {
  public:
-  explicit KindOf(bool (*test)(const SemanticGraph::Nameable&)) : test_(test) {}
+  explicit Classification(Answer (*test)(const SemanticGraph::Nameable&)) : test_(test) {}
 
-  bool operator()(const SemanticGraph::Nameable& node) {
+  Answer operator()(const SemanticGraph::Nameable& node) {
     const Utility::Introspection::TypeInfo* type = &node.type_info();
     const auto address = reinterpret_cast<std::uintptr_t>(type);
     std::size_t slot = (address * 0x9e3779b97f4a7c15u) >> (64 - SLOT_BITS);
@@ -37,13 +38,16 @@ class KindOf {
  private:
   struct Known {
     const Utility::Introspection::TypeInfo* type = nullptr;
-    bool answer = false;
+    Answer answer{};
   };
   static constexpr unsigned SLOT_BITS = 8;
 
-  bool (*test_)(const SemanticGraph::Nameable&);
+  Answer (*test_)(const SemanticGraph::Nameable&);
   std::array<Known, std::size_t{1} << SLOT_BITS> known_{};
 };
+
+// Whether a node is of some kind.
+using KindOf = Classification<bool>;
 
 // Whether `node` is of one of the classes `Kinds`, asked of the node itself.
 template <typename... Kinds>

@@ -291,11 +291,11 @@ void NameClaims::hold_source_names(const Place& place) {
   idl_scope.append(scope);
   for (SemanticGraph::Nameable* node : sources_->lookup(SemanticGraph::ScopedName(idl_scope))) {
     SemanticGraph::Scope* opening = node->as_scope();
-    if (opening == nullptr || is_composition_(*node)) {
+    if (opening == nullptr || declared_(*node) == Declared::COMPOSITION) {
       continue;
     }
     for (const SemanticGraph::Names* edge : opening->names()) {
-      if (!is_composition_(edge->named())) {
+      if (declared_(edge->named()) != Declared::COMPOSITION) {
         hold(place, *edge);
       }
     }
@@ -325,12 +325,13 @@ bool NameClaims::names_source_scope(const Claims& around, std::string_view name)
 void NameClaims::hold(const Place& place, const SemanticGraph::Names& edge) {
   const std::string_view scope = place.scope_;
   const SemanticGraph::Nameable& node = edge.named();
-  const bool is_module = is_module_(node);
+  const Declared declared = declared_(node);
+  const bool is_module = declared == Declared::MODULE;
   Mapped mapped = 0;
-  if (is_object_(node)) {
+  if (declared == Declared::OBJECT) {
     mapped = OBJECT | (scope.empty() ? POA : 0);
-  } else if (is_variable_(node)) {
-    mapped = VARIABLE | (scope.empty() && is_value_(node) ? OBV : 0);
+  } else if (declared == Declared::VALUE || declared == Declared::VARIABLE) {
+    mapped = VARIABLE | (scope.empty() && declared == Declared::VALUE ? OBV : 0);
   } else if (is_module && scope.empty()) {
     mapped = POA | OBV | NAMESPACES;
   }

@@ -243,15 +243,23 @@ class NameClaims {
   std::vector<Scopes::node_type> spare_;
   std::string mapped_name_;  // Kept to spare an allocation per derived name.
   std::string scoped_name_;  // Kept to spare an allocation per scope that is looked up.
-  KindOf is_module_ = kind_of<SemanticGraph::Module>();
   KindOf is_scope_ = kind_of<SemanticGraph::Scope>();
-  KindOf is_composition_ = kind_of<SemanticGraph::Composition>();
-  KindOf is_object_ =
-      kind_of<SemanticGraph::Interface, SemanticGraph::Component, SemanticGraph::Home>();
-  KindOf is_value_ = kind_of<SemanticGraph::ValueType>();
-  KindOf is_variable_{[](const SemanticGraph::Nameable& node) {
-    return dynamic_cast<const SemanticGraph::Type*>(&node) != nullptr &&
-           dynamic_cast<const SemanticGraph::Exception*>(&node) == nullptr;
+  // What a declaration of the sources is to the mapping: one question for each name that is held.
+  enum class Declared : std::uint8_t { OTHER, COMPOSITION, MODULE, OBJECT, VALUE, VARIABLE };
+  Classification<Declared> declared_{[](const SemanticGraph::Nameable& node) {
+    if (is_any_of<SemanticGraph::Composition>(node)) {
+      return Declared::COMPOSITION;
+    }
+    if (is_any_of<SemanticGraph::Module>(node)) {
+      return Declared::MODULE;
+    }
+    if (is_any_of<SemanticGraph::Interface, SemanticGraph::Component, SemanticGraph::Home>(node)) {
+      return Declared::OBJECT;
+    }
+    if (!is_any_of<SemanticGraph::Type>(node) || is_any_of<SemanticGraph::Exception>(node)) {
+      return Declared::OTHER;
+    }
+    return is_any_of<SemanticGraph::ValueType>(node) ? Declared::VALUE : Declared::VARIABLE;
   }};
   std::deque<std::string> kept_;  // A deque moves no element that it holds.
 };
