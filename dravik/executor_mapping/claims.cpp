@@ -182,7 +182,7 @@ void MappingClaims::claim_members(const NameClaims::Place& scope,
     for (const SemanticGraph::Names* edge : component.names()) {
       // The class may name the type that a facet's operation returns unqualified, where it is of
       // the same module, so no member may change what that name means.
-      if (kinds_.is_provider(edge->named())) {
+      if (kinds_.member(edge->named()) == Member::FACET) {
         const auto& type =
             dynamic_cast<const SemanticGraph::Provider&>(edge->named()).belongs()->type();
         if (type.enclosing_scope()->scoped_name().str() == module) {
@@ -192,7 +192,7 @@ void MappingClaims::claim_members(const NameClaims::Place& scope,
       }
     }
     for (const SemanticGraph::Names* edge : component.names()) {
-      if (kinds_.is_attribute(edge->named())) {
+      if (kinds_.member(edge->named()) == Member::ATTRIBUTE) {
         claims_.claim(scope, edge->name().str(),
                       Claimant::generated_for("attribute", edge->named()), own);
       }
@@ -251,9 +251,10 @@ void MappingClaims::claim_operations_and_attributes(const NameClaims::Place& sco
                                                     NameClaims::Scope kind) {
   for (const SemanticGraph::Names* edge : declarer.names()) {
     const Nameable& node = edge->named();
-    if (kinds_.is_operation(node)) {
+    const Member member = kinds_.member(node);
+    if (member == Member::OPERATION) {
       claims_.claim(scope, edge->name().str(), Claimant::generated_for("operation", node), kind);
-    } else if (kinds_.is_attribute(node)) {
+    } else if (member == Member::ATTRIBUTE) {
       claims_.claim(scope, edge->name().str(), Claimant::generated_for("attribute", node), kind);
     }
   }
@@ -265,24 +266,34 @@ void MappingClaims::claim_port_operations(const NameClaims::Place& scope,
                                           const SemanticGraph::Component& component,
                                           std::string_view suffix, NameClaims::Scope kind) {
   using namespace SemanticGraph;
-  const auto claim_port = [&](KindOf& is_port, const PortOperation& operation, const Nameable& node,
-                              std::string_view port_kind) {
-    if (!is_port(node)) {
-      return false;
+  // The operation of a kind of port, and the kind as a report names it.
+  struct Port {
+    const PortOperation* operation;
+    std::string_view kind;
+  };
+  const auto port = [](Member member) -> Port {
+    switch (member) {
+      case Member::FACET:
+        return {&PORT_OPERATION<Provider>, "facet"};
+      case Member::CONSUMER:
+        return {&PORT_OPERATION<Consumer>, "consumer"};
+      case Member::RECEPTACLE:
+        return {&PORT_OPERATION<User>, "receptacle"};
+      case Member::PUBLISHER:
+        return {&PORT_OPERATION<Publisher>, "publisher"};
+      case Member::EMITTER:
+        return {&PORT_OPERATION<Emitter>, "emitter"};
+      default:
+        return {nullptr, {}};
     }
-    if (operation.interface_suffix == suffix) {
-      built_.assign(operation.prefix).append(node.name().str());
-      claims_.claim(scope, built_, Claimant::generated_for(port_kind, node), kind);
-    }
-    return true;
   };
   for (const Names* edge : component.names()) {
     const Nameable& node = edge->named();
-    claim_port(kinds_.is_provider, PORT_OPERATION<Provider>, node, "facet") ||
-        claim_port(kinds_.is_consumer, PORT_OPERATION<Consumer>, node, "consumer") ||
-        claim_port(kinds_.is_user, PORT_OPERATION<User>, node, "receptacle") ||
-        claim_port(kinds_.is_publisher, PORT_OPERATION<Publisher>, node, "publisher") ||
-        claim_port(kinds_.is_emitter, PORT_OPERATION<Emitter>, node, "emitter");
+    const auto [operation, port_kind] = port(kinds_.member(node));
+    if (operation != nullptr && operation->interface_suffix == suffix) {
+      built_.assign(operation->prefix).append(node.name().str());
+      claims_.claim(scope, built_, Claimant::generated_for(port_kind, node), kind);
+    }
   }
 }
 

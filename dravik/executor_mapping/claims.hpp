@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,15 +12,31 @@
 
 namespace DRAVIK::ExecutorMapping {
 
+// What a member of a scope is to the mapping.
+enum class Member : std::uint8_t {
+  OTHER,
+  OPERATION,
+  ATTRIBUTE,
+  FACET,
+  CONSUMER,
+  RECEPTACLE,
+  PUBLISHER,
+  EMITTER,
+};
+
 // What each member of a scope is, asked of the graph once for each class of node.
 struct MemberKinds {
-  KindOf is_operation = kind_of<SemanticGraph::Operation>();
-  KindOf is_attribute = kind_of<SemanticGraph::Attribute>();
-  KindOf is_provider = kind_of<SemanticGraph::Provider>();
-  KindOf is_consumer = kind_of<SemanticGraph::Consumer>();
-  KindOf is_user = kind_of<SemanticGraph::User>();
-  KindOf is_publisher = kind_of<SemanticGraph::Publisher>();
-  KindOf is_emitter = kind_of<SemanticGraph::Emitter>();
+  Classification<Member> member{[](const SemanticGraph::Nameable& node) {
+    using namespace SemanticGraph;
+    return is_any_of<Operation>(node)   ? Member::OPERATION
+           : is_any_of<Attribute>(node) ? Member::ATTRIBUTE
+           : is_any_of<Provider>(node)  ? Member::FACET
+           : is_any_of<Consumer>(node)  ? Member::CONSUMER
+           : is_any_of<User>(node)      ? Member::RECEPTACLE
+           : is_any_of<Publisher>(node) ? Member::PUBLISHER
+           : is_any_of<Emitter>(node)   ? Member::EMITTER
+                                        : Member::OTHER;
+  }};
   KindOf is_component = kind_of<SemanticGraph::Component>();
   KindOf is_component_executor = kind_of<SemanticGraph::ComponentExecutor>();
   KindOf is_home_executor = kind_of<SemanticGraph::HomeExecutor>();
