@@ -30,6 +30,29 @@ constexpr std::array<std::string_view, 65> IDL_KEYWORDS{
 
 }  // namespace
 
+Member member_of(const Nameable& node) {
+  using namespace SemanticGraph;
+  if (is_any_of<Operation>(node)) {
+    return Member::OPERATION;
+  }
+  if (is_any_of<Attribute>(node)) {
+    return Member::ATTRIBUTE;
+  }
+  if (is_any_of<Provider>(node)) {
+    return Member::FACET;
+  }
+  if (is_any_of<Consumer>(node)) {
+    return Member::CONSUMER;
+  }
+  if (is_any_of<User>(node)) {
+    return Member::RECEPTACLE;
+  }
+  if (is_any_of<Publisher>(node)) {
+    return Member::PUBLISHER;
+  }
+  return is_any_of<Emitter>(node) ? Member::EMITTER : Member::OTHER;
+}
+
 MappingClaims::MappingClaims(const SemanticGraph::TranslationUnit& unit)
     : claims_(NameClaims::Language::IDL, &unit) {}
 

@@ -24,19 +24,11 @@ enum class Member : std::uint8_t {
   EMITTER,
 };
 
+Member member_of(const SemanticGraph::Nameable& node);
+
 // What each member of a scope is, asked of the graph once for each class of node.
 struct MemberKinds {
-  Classification<Member> member{[](const SemanticGraph::Nameable& node) {
-    using namespace SemanticGraph;
-    return is_any_of<Operation>(node)   ? Member::OPERATION
-           : is_any_of<Attribute>(node) ? Member::ATTRIBUTE
-           : is_any_of<Provider>(node)  ? Member::FACET
-           : is_any_of<Consumer>(node)  ? Member::CONSUMER
-           : is_any_of<User>(node)      ? Member::RECEPTACLE
-           : is_any_of<Publisher>(node) ? Member::PUBLISHER
-           : is_any_of<Emitter>(node)   ? Member::EMITTER
-                                        : Member::OTHER;
-  }};
+  Classification<Member> member{&member_of};
   KindOf is_component = kind_of<SemanticGraph::Component>();
   KindOf is_component_executor = kind_of<SemanticGraph::ComponentExecutor>();
   KindOf is_home_executor = kind_of<SemanticGraph::HomeExecutor>();

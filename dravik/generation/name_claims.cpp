@@ -184,7 +184,7 @@ std::uint32_t NameClaims::Claims::hash(std::string_view name) const {
 }
 
 std::string_view NameClaims::Claims::name(const Entry& entry) const {
-  return {text_.get() + entry.offset, entry.size};
+  return {text_.data() + entry.offset, entry.size};
 }
 
 // The slot of `name` in the index, or the empty one where it would go. Every claim asks it, so it
@@ -221,7 +221,7 @@ std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string
   if (index_[slot] != 0) {
     return {&entries_[index_[slot] - 1], false};
   }
-  if (text_size_ + name.size() > text_room_) {
+  if (text_size_ + name.size() > text_.size()) {
     grow_text(name.size());
   }
   entries_.push_back({.offset = text_size_,
@@ -230,7 +230,7 @@ std::pair<const NameClaims::Entry*, bool> NameClaims::Claims::insert(std::string
                       .mapped = mapped,
                       .claimant = claimant});
   if (!name.empty()) {
-    std::memcpy(text_.get() + text_size_, name.data(), name.size());
+    std::memcpy(text_.data() + text_size_, name.data(), name.size());
   }
   text_size_ += static_cast<std::uint32_t>(name.size());
   index_[slot] = static_cast<std::uint32_t>(entries_.size());
@@ -270,14 +270,7 @@ void NameClaims::Claims::grow() {
 
 // Room for `size` more characters, and as many again as there are.
 void NameClaims::Claims::grow_text(std::size_t size) {
-  const std::size_t room =
-      std::max<std::size_t>({FIRST_ROOM * 16, 2 * text_room_, text_size_ + size});
-  auto text = std::make_unique_for_overwrite<char[]>(room);
-  if (text_size_ != 0) {
-    std::memcpy(text.get(), text_.get(), text_size_);
-  }
-  text_ = std::move(text);
-  text_room_ = static_cast<std::uint32_t>(room);
+  text_.resize(std::max({FIRST_ROOM * 16, 2 * text_.size(), text_size_ + size}));
 }
 
 // A composition is left to the generators, which declare what it holds where they declare it.

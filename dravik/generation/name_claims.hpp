@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -197,10 +196,10 @@ class NameClaims {
     bool fold_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> index_;
-    // The names' text, entered by a copy that no call makes: most claims enter one.
-    std::unique_ptr<char[]> text_;
+    // The names' text, entered by a copy that no call makes: most claims enter one. Its size is
+    // its room, of which `text_size_` is used.
+    std::vector<char> text_;
     std::uint32_t text_size_ = 0;
-    std::uint32_t text_room_ = 0;
   };
 
   Claims& claims_in(const Place& place, const Claimant& claimant);

@@ -272,8 +272,8 @@ class SourceNames final : public Traversal::Edge<SemanticGraph::Names> {
   static constexpr std::size_t SLOTS = 512;  // Far more than there are words.
 
   static std::size_t first_slot(std::string_view text) {
-    return (text.size() * 0x9e37 + static_cast<unsigned char>(text.front()) * 0x85eb +
-            static_cast<unsigned char>(text.back()) * 0xc2b3) %
+    const auto letter = [](char c) { return std::size_t{static_cast<unsigned char>(c)}; };
+    return (text.size() * 0x9e37 + letter(text.front()) * 0x85eb + letter(text.back()) * 0xc2b3) %
            SLOTS;
   }
 
