@@ -27,6 +27,8 @@ constexpr std::array<std::string_view, 65> IDL_KEYWORDS{
     "struct",     "supports",  "switch",    "true",       "truncatable", "typedef",   "typeid",
     "typeprefix", "union",     "unsigned",  "uses",       "valuebase",   "valuetype", "void",
     "wchar",      "wstring"};
+constexpr std::size_t LONGEST_KEYWORD =
+    std::ranges::max(IDL_KEYWORDS, {}, &std::string_view::size).size();
 
 }  // namespace
 
@@ -95,6 +97,9 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
 // The IDL of a source has passed its compilers, but the names of its compositions reach IDL first
 // in the mapping, where a keyword in other letters is refused.
 void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scope) {
+  if (name.size() > LONGEST_KEYWORD) {
+    return;
+  }
   const auto lower = [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
@@ -111,8 +116,10 @@ void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scop
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
   const std::string& module = composition.scoped_name().str();
   refuse_keyword(composition.name().str(), *composition.enclosing_scope());
-  claims_.claim(composition.enclosing_scope()->scoped_name().str(), composition.name().str(),
-                Claimant::module("composition", module));
+  const NameClaims::Place enclosing =
+      claims_.place(composition.enclosing_scope()->scoped_name().str());
+  claims_.claim(enclosing, composition.name().str(), Claimant::module("composition", module));
+  const NameClaims::Place scope = claims_.place(enclosing, composition.name().str());
 
   // An executor is named after its kind too, so that executors of two kinds meet.
   const auto executor_claimant = [](std::string_view kind, const Nameable& executor) {
@@ -122,9 +129,9 @@ void MappingClaims::claim(SemanticGraph::Composition& composition) {
     refuse_keyword(executor.name().str(), composition);
     const Claimant claimant =
         executor_claimant(is_component ? "component executor" : "home executor", executor);
-    claims_.claim_interface(module, executor.name().str(), claimant);
+    claims_.claim_interface(scope, executor.name().str(), claimant);
     if (is_component) {
-      claims_.claim_interface(module, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX),
+      claims_.claim_interface(scope, executor.name().str() + std::string(EXECUTOR_CONTEXT_SUFFIX),
                               claimant);
     }
   });
@@ -168,7 +175,7 @@ void MappingClaims::claim_own_names(const NameClaims::Place& scope, const std::s
 template <typename T>
 void MappingClaims::declare(T& node, std::string_view suffix, const Claimant& claimant) {
   const NameClaims::Place scope = claims_.place(node.enclosing_scope()->scoped_name().str());
-  const std::string name = "CCM_" + node.name().str() + std::string(suffix);
+  const std::string name = std::string("CCM_").append(node.name().str()).append(suffix);
   claims_.claim_interface(scope, name, claimant);
 
   const NameClaims::Place declared = claims_.place(scope, name);

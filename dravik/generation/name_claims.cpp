@@ -64,8 +64,11 @@ std::array<std::string_view, 3> named(const Claimant& claimant) {
   if (claimant.declaration == nullptr) {
     return {claimant.name};
   }
-  // As the declaration's scoped name reads, which is built of that of its scope.
   const SemanticGraph::Nameable& declaration = *claimant.declaration;
+  if (!claimant.member.empty()) {
+    return {declaration.scoped_name().str(), "::", claimant.member};
+  }
+  // As the declaration's scoped name reads, which is built of that of its scope.
   return {declaration.enclosing_scope()->scoped_name().str(), "::", declaration.name().str()};
 }
 
@@ -295,8 +298,7 @@ void NameClaims::hold_source_names(const Place& place) {
     // The front end does not see these names, so here they meet those of the sources too.
     for (const SemanticGraph::Scope::Unrecorded& unrecorded : opening->unrecorded()) {
       claim(place, unrecorded.name,
-            {.name = keep(opening->scoped_name().str() + "::" + unrecorded.name),
-             .kind = unrecorded.kind});
+            {.kind = unrecorded.kind, .declaration = opening, .member = unrecorded.name});
     }
   }
 }
@@ -504,10 +506,20 @@ NameClaims::Place NameClaims::place(std::string_view scope) {
 // its claims add later is generated. A scope found in another is mostly new, and is not compared
 // with the last ones.
 NameClaims::Place NameClaims::place(const Place& outer, std::string_view name) {
-  const auto found =
-      find_or_make(scoped_name_.assign(outer.scope_).append(separator(outer.scope_)).append(name));
+  // Spelt in place, in three copies.
+  const std::string_view separator = this->separator(outer.scope_);
+  scoped_name_.resize(outer.scope_.size() + separator.size() + name.size());
+  char* text = scoped_name_.data();
+  for (const std::string_view piece : {outer.scope_, separator, name}) {
+    if (!piece.empty()) {
+      std::memcpy(text, piece.data(), piece.size());
+      text += piece.size();
+    }
+  }
+  const auto found = find_or_make(scoped_name_);
   const Place inner(found->first, found->second);
-  if (outer.claims_->holds_source_names) {
+  // What a scope that holds the names of the sources is does not matter any more.
+  if (outer.claims_->holds_source_names && !inner.claims_->holds_source_names) {
     inner.claims_->is_generated = !names_source_scope(*outer.claims_, name);
   }
   return inner;

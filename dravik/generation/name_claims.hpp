@@ -37,6 +37,9 @@ struct Claimant {
   // name is built only where a report or a comparison needs it, since the graph keeps what it
   // builds.
   const SemanticGraph::Nameable* declaration = nullptr;
+  // With `declaration`, a name that the graph records in it by the name alone, which the claimant
+  // is, such as an enumerator: it views the graph.
+  std::string_view member{};
 
   // The declaration as the source names it, for a generated declaration.
   static Claimant generated_for(std::string_view kind, std::string_view scoped_name) {
