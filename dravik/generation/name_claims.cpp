@@ -518,7 +518,7 @@ NameClaims::Place NameClaims::place(const Place& outer, std::string_view name) {
   }
   const auto found = find_or_make(scoped_name_);
   const Place inner(found->first, found->second);
-  // What a scope that holds the names of the sources is does not matter any more.
+  // Only a scope that holds no names of the sources yet asks whether it is one of theirs.
   if (outer.claims_->holds_source_names && !inner.claims_->holds_source_names) {
     inner.claims_->is_generated = !names_source_scope(*outer.claims_, name);
   }

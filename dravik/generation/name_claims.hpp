@@ -114,8 +114,8 @@ class NameClaims {
 
   // The scope `scope`, for the claims that follow in it.
   Place place(std::string_view scope);
-  // The scope `name` in `outer`, which is known not to be one of the sources' own when the claims
-  // of `outer` say so already: then its claims need not ask.
+  // The scope `name` in `outer`. Where `outer` holds the names of the sources already, they tell
+  // whether it is one of the sources' own, and its claims need not ask the graph.
   Place place(const Place& outer, std::string_view name);
 
   // Drops the claims of `scope`, which nothing will declare into again: a C++ class once it is
