@@ -34,11 +34,14 @@ inline constexpr std::array<std::string_view, 21> MACROS{
     "GUB_UNUSED_ARG",
 };
 
-inline constexpr std::array<std::string_view, 7> CLASSES{
-    "GUB_Active_Map_Manager", "GUB_Active_Map_Manager_Key",
-    "GUB_Equal_To",           "GUB_Hash_Map_Manager_Ex",
-    "GUB_SYNCH_MUTEX",        "XOV_Local_RefCounted_Object",
-    "XOV_ObjectId_Hash"};
+inline constexpr std::array<std::string_view, 8> CLASSES{"GUB_Active_Map_Manager",
+                                                         "GUB_Active_Map_Manager_Key",
+                                                         "GUB_Equal_To",
+                                                         "GUB_Guard",
+                                                         "GUB_Hash_Map_Manager_Ex",
+                                                         "GUB_SYNCH_MUTEX",
+                                                         "XOV_Local_RefCounted_Object",
+                                                         "XOV_ObjectId_Hash"};
 
 // With those of the ORB, which the servants name too.
 inline constexpr std::array<std::string_view, 6> NAMESPACES{

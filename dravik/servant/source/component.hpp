@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dravik/servant/signatures/component.hpp"
 #include "dravik/servant/source/emitter.hpp"
@@ -34,7 +35,7 @@ class ServantEmitter final : private Emitter {
     get_component();
 
     write("// VESK-specific operations.\n\n");
-    notify_executor(Component::ACTIVATE, "ccm_activate");
+    activate();
     notify_executor(Component::PASSIVATE, "ccm_passivate");
     write(R"(
       ${executor}_ptr
@@ -74,14 +75,19 @@ class ServantEmitter final : private Emitter {
     close_block();
   }
 
-  // The context lets go of the servant first, as ccm_remove may still ask it for the component.
+  // The context lets go of the servant and of the component's reference first, so that ccm_remove,
+  // and any call through a facet or a consumer from then on, learns that the component is gone.
   void destructor() const {
     write(R"(
       ${class}::~${class} (void)
       {
-        this->context_->servant_ = 0;
+        ::CORBA::Object_var _vesk_component;
 
     )");
+    write(locked(COMPONENT_LOCK, R"(
+      this->context_->servant_ = 0;
+      _vesk_component = this->context_->component_._retn ();
+    )") + "\n");
     try_session_component("this->executor_.in ()",
                           "_vesk_scom->ccm_remove (GUB_ENV_SINGLE_ARG_PARAMETER);");
     write("this->context_->_remove_ref ();");
@@ -206,6 +212,74 @@ class ServantEmitter final : private Emitter {
       ::CORBA::INTERNAL (),
       ::CORBA::Object::_nil ());
     )");
+  }
+
+  // The context learns the component's reference before the executor hears of the activation. An
+  // executor that refuses it may have made facets and consumers meanwhile: they go with it.
+  void activate() const {
+    open_definition(Component::ACTIVATE);
+    write(R"(
+      ::CORBA::Object_var _vesk_component =
+      this->context_->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK;
+
+      ::Components::SessionComponent_var _vesk_temp =
+      ::Components::SessionComponent::_narrow (
+      this->executor_.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK;
+
+      if (::CORBA::is_nil (_vesk_temp.in ()))
+      {
+        return;
+      }
+
+      GUB_TRY_NEW_ENV
+      {
+        _vesk_temp->ccm_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+      }
+      GUB_CATCHANY
+      {
+    )");
+    std::vector<MadeOnFirstUse> made;
+    walk_ports<ProvidesEmitter, ConsumesEmitter>(
+        context_, component_, [&made](const auto& port) { made.push_back(port.made()); });
+    std::string taken;
+    for (const MadeOnFirstUse& servant : made) {
+      write("${reference}_var _vesk_${member};\n", servant.placeholders());
+      taken += "_vesk_" + servant.member + " = this->" + servant.member + "._retn ();\n";
+    }
+    if (!made.empty()) {
+      write("\n\n" + locked(COMPONENT_LOCK, taken) + "\n");
+    }
+    for (const MadeOnFirstUse& servant : made) {
+      write(R"(
+        if (! ::CORBA::is_nil (_vesk_${member}.in ()))
+        {
+          GUB_TRY_NEW_ENV
+          {
+            this->container_->uninstall_servant (
+            _vesk_${member}.in ()
+            GUB_ENV_ARG_PARAMETER);
+            GUB_TRY_CHECK;
+          }
+          GUB_CATCHANY
+          {
+          }
+          GUB_ENDTRY;
+        }
+
+      )",
+            servant.placeholders());
+    }
+    write(R"(
+        GUB_RE_THROW;
+      }
+      GUB_ENDTRY;
+      GUB_CHECK;
+    )");
+    close_block();
   }
 
   void notify_executor(const Signature& signature, const std::string& callback) const {

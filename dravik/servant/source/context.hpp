@@ -86,40 +86,56 @@ class ContextEmitter final : private Emitter {
     define(Context::SET_ROLLBACK_ONLY, "GUB_THROW (::CORBA::NO_IMPLEMENT ());");
   }
 
-  // Facets and consumers keep the context alive beyond its servant, which then clears `servant_`.
+  // Facets and consumers keep the context alive beyond its servant, which then clears `servant_`
+  // and `component_`. The servant's activation asks first, before any client can, so that no later
+  // call needs the servant, which may be going by then.
   void get_ccm_object() const {
     define(Context::GET_CCM_OBJECT, R"(
-      if (::CORBA::is_nil (this->component_.in ()))
+      ${component}_var _vesk_component;
+      ::${composition}::${glue}::${servant} *_vesk_servant = 0;
+
+    )" + locked("this->lock_", R"(
+      _vesk_component = ${component}::_duplicate (this->component_.in ());
+      _vesk_servant = this->servant_;
+    )") + R"(
+      if (! ::CORBA::is_nil (_vesk_component.in ()))
       {
-        if (this->servant_ == 0)
-        {
-          GUB_THROW_RETURN (
-          ::CORBA::OBJECT_NOT_EXIST (),
-          ::CORBA::Object::_nil ());
-        }
-
-        ::CORBA::Object_var _vesk_obj =
-        this->container_->get_objref (
-        this->servant_
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (::CORBA::Object::_nil ());
-
-        this->component_ =
-        ${component}::_narrow (
-        _vesk_obj.in ()
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (::CORBA::Object::_nil ());
-
-        if (::CORBA::is_nil (this->component_.in ()))
-        {
-          GUB_THROW_RETURN (
-          ::CORBA::INTERNAL (),
-          ::CORBA::Object::_nil ());
-        }
+        return _vesk_component._retn ();
       }
 
-      return ${component}::_duplicate (
-      this->component_.in ());
+      if (_vesk_servant == 0)
+      {
+        GUB_THROW_RETURN (
+        ::CORBA::OBJECT_NOT_EXIST (),
+        ::CORBA::Object::_nil ());
+      }
+
+      ::CORBA::Object_var _vesk_obj =
+      this->container_->get_objref (
+      _vesk_servant
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
+
+      _vesk_component =
+      ${component}::_narrow (
+      _vesk_obj.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
+
+      if (::CORBA::is_nil (_vesk_component.in ()))
+      {
+        GUB_THROW_RETURN (
+        ::CORBA::INTERNAL (),
+        ::CORBA::Object::_nil ());
+      }
+
+    )" + locked("this->lock_", R"(
+      if (::CORBA::is_nil (this->component_.in ()))
+      {
+        this->component_ = _vesk_component;
+      }
+    )") + R"(
+      return _vesk_component._retn ();
     )");
   }
 

@@ -18,6 +18,34 @@ inline constexpr std::string_view NO_INTERFACE_REPOSITORY = R"(
   ::CORBA::IRObject::_nil ());
 )";
 
+// What the glue shares between calls is read and written only in a block that holds the lock that
+// guards it: `lock`, one of the context of its component and the map of a home. Calls may come at
+// once on any threads, and one may come back into the glue from within another, so `statements`
+// call out to nothing (no executor, consumer, container or object reference) and take no other
+// lock: they take what the call needs, and the call goes on without the lock.
+inline std::string locked(std::string_view lock, std::string_view statements) {
+  statements.remove_prefix(std::min(statements.find_first_not_of('\n'), statements.size()));
+  return "{\n::GUB_Guard< ::GUB_SYNCH_MUTEX> _vesk_guard (" + std::string(lock) + ");\n\n" +
+         std::string(statements) + "}\n";
+}
+
+// Opens the loop of for_each_component.
+inline constexpr std::string_view WALK_COMPONENTS = R"(
+  ${component_map}::iterator _vesk_end =
+  this->component_map_.end ();
+
+  for (${component_map}::iterator _vesk_iter =
+  this->component_map_.begin ();
+  _vesk_iter != _vesk_end;
+  ++_vesk_iter)
+  {
+    ${component_map}::ENTRY &_vesk_entry = *_vesk_iter;
+
+)";
+
+// The lock of a component's context, from its servant.
+inline constexpr std::string_view COMPONENT_LOCK = "this->context_->lock_";
+
 class Emitter : public EmitterBase {
  public:
   using EmitterBase::EmitterBase;
@@ -78,20 +106,16 @@ class Emitter : public EmitterBase {
   }
 
   // For a home: runs `body` on each component servant that it holds, which is
-  // `_vesk_entry.int_id_`.
+  // `_vesk_entry.int_id_`, with nothing else that is written to the map meanwhile.
   void for_each_component(std::string_view body) const {
-    write(R"(
-      ${component_map}::iterator _vesk_end =
-      this->component_map_.end ();
+    write(locked("this->component_map_.mutex ()",
+                 std::string(WALK_COMPONENTS) + std::string(body) + "}\n") +
+          "\n");
+  }
 
-      for (${component_map}::iterator _vesk_iter =
-      this->component_map_.begin ();
-      _vesk_iter != _vesk_end;
-      ++_vesk_iter)
-      {
-        ${component_map}::ENTRY &_vesk_entry = *_vesk_iter;
-
-    )");
+  // The same in the home's destructor, where no other call can come.
+  void for_each_component_alone(std::string_view body) const {
+    write(WALK_COMPONENTS);
     write(body);
     write("}\n\n");
   }

@@ -78,7 +78,7 @@ class HomeEmitter final : private Emitter {
       ${class}::~${class} (void)
       {
     )");
-    for_each_component("_vesk_entry.int_id_->_remove_ref ();");
+    for_each_component_alone("_vesk_entry.int_id_->_remove_ref ();");
     close_block();
   }
 
@@ -86,7 +86,10 @@ class HomeEmitter final : private Emitter {
 
   // A home removes only the components that it created. Those of another home stay in its map, for
   // it to remove. A component whose executor fails to become passive is removed all the same, as
-  // the container lets it go first, and the client gets RemoveFailure.
+  // the home and the container let it go first, and the client gets RemoveFailure. The component is
+  // found among the servants that the home held when the call began, each kept alive meanwhile; one
+  // that another call removes in the meantime is not found, and where two calls remove one
+  // component, the one that takes it out of the map removes it.
   void remove_component() const {
     open_definition(Home::REMOVE_COMPONENT);
     write(R"(
@@ -101,28 +104,62 @@ class HomeEmitter final : private Emitter {
         GUB_THROW (::CORBA::INTERNAL ());
       }
 
-      ::CORBA::Boolean _vesk_created = 0;
+      ::GUB_Active_Map_Manager<
+      ${component_map}::ENTRY> _vesk_components;
+      ::GUB_Active_Map_Manager_Key _vesk_key;
 
     )");
     for_each_component(R"(
-      ::CORBA::Object_var _vesk_obj =
-      this->container_->get_objref (
-      _vesk_entry.int_id_
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK;
-
-      _vesk_created =
-      _vesk_obj->_is_equivalent (
-      _vesk_comp.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK;
-
-      if (_vesk_created)
-      {
-        break;
-      }
+      _vesk_entry.int_id_->_add_ref ();
+      _vesk_components.bind (_vesk_entry, _vesk_key);
     )");
     write(R"(
+      ::CORBA::Boolean _vesk_created = 0;
+      ::PortableServer::ObjectId _vesk_oid;
+
+      ::GUB_Active_Map_Manager<
+      ${component_map}::ENTRY>::iterator _vesk_end =
+      _vesk_components.end ();
+
+      for (::GUB_Active_Map_Manager<
+      ${component_map}::ENTRY>::iterator _vesk_iter =
+      _vesk_components.begin ();
+      _vesk_iter != _vesk_end;
+      ++_vesk_iter)
+      {
+        ::GUB_Active_Map_Manager<
+        ${component_map}::ENTRY>::ENTRY &_vesk_held = *_vesk_iter;
+        ${component_map}::ENTRY &_vesk_entry = _vesk_held.int_id_;
+        ::PortableServer::ServantBase_var _vesk_safe (_vesk_entry.int_id_);
+
+        GUB_TRY_NEW_ENV
+        {
+          if (! _vesk_created)
+          {
+            ::CORBA::Object_var _vesk_obj =
+            this->container_->get_objref (
+            _vesk_entry.int_id_
+            GUB_ENV_ARG_PARAMETER);
+            GUB_TRY_CHECK;
+
+            _vesk_created =
+            _vesk_obj->_is_equivalent (
+            _vesk_comp.in ()
+            GUB_ENV_ARG_PARAMETER);
+            GUB_TRY_CHECK;
+
+            if (_vesk_created)
+            {
+              _vesk_oid = _vesk_entry.ext_id_;
+            }
+          }
+        }
+        GUB_CATCHANY
+        {
+        }
+        GUB_ENDTRY;
+      }
+
       if (! _vesk_created)
       {
         GUB_THROW (::CORBA::BAD_PARAM ());
@@ -134,7 +171,8 @@ class HomeEmitter final : private Emitter {
     )");
     call_raising(Home::REMOVE_COMPONENT,
                  "this->_vesk_passivate_component (\n"
-                 "_vesk_comp.in ()\n"
+                 "_vesk_comp.in (),\n"
+                 "_vesk_oid\n"
                  "GUB_ENV_ARG_PARAMETER);",
                  Home::PASSIVATE_COMPONENT.raises,
                  std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
@@ -235,25 +273,28 @@ class HomeEmitter final : private Emitter {
     close_block();
   }
 
+  // The component leaves the map before the container lets it go, so that no other call finds it
+  // on its way out, and only the call that takes it out of the map goes on to remove it.
   void passivate_component() const {
     define(Home::PASSIVATE_COMPONENT, R"(
-      ::PortableServer::ObjectId_var _vesk_oid;
+      ${component_servant} *_vesk_servant = 0;
+
+      if (this->component_map_.unbind (_vesk_oid, _vesk_servant) != 0)
+      {
+        GUB_THROW (::CORBA::BAD_PARAM ());
+      }
+
+      ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
+      ::PortableServer::ObjectId_var _vesk_id;
 
       this->container_->uninstall_component (
       _vesk_comp,
-      _vesk_oid.out ()
+      _vesk_id.out ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
-      ${component_servant} *_vesk_servant = 0;
-
-      if (this->component_map_.unbind (_vesk_oid.in (), _vesk_servant) == 0)
-      {
-        ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
-
-        _vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
-        GUB_CHECK;
-      }
+      _vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK;
     )");
   }
 

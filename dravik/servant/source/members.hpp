@@ -74,12 +74,21 @@ class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
 
     )");
     narrow_executor();
+    write("::PortableServer::ServantBase_var _vesk_found;\n\n");
     for_each_component(R"(
       if (_vesk_entry.int_id_->_vesk_executor () == _vesk_comp.in ())
       {
+        _vesk_entry.int_id_->_add_ref ();
+        _vesk_found = _vesk_entry.int_id_;
+        break;
+      }
+    )");
+    write(R"(
+      if (_vesk_found.in () != 0)
+      {
         ::CORBA::Object_var _vesk_obj =
         this->container_->get_objref (
-        _vesk_entry.int_id_
+        _vesk_found.in ()
         GUB_ENV_ARG_PARAMETER);
         GUB_CHECK_RETURN (${component}::_nil ());
 
@@ -87,6 +96,7 @@ class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
         _vesk_obj.in ()
         GUB_ENV_ARG_PARAMETER);
       }
+
     )");
     activate(signature, failure);
   }

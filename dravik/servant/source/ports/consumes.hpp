@@ -1,8 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "dravik/servant/signatures/component.hpp"
 #include "dravik/servant/signatures/ports.hpp"
 #include "dravik/servant/source/emitter.hpp"
+#include "dravik/servant/source/ports/first_use.hpp"
 
 namespace DRAVIK::Servant::Source {
 
@@ -66,33 +69,34 @@ class ConsumesEmitter final : public PortEmitter<SemanticGraph::Consumer> {
   // The consumer's servant is made when the consumer is first asked for.
   void servant_operations() const {
     ConsumerEmitter(context_, port_).emit();
-    define(Consumes::GET_CONSUMER, R"(
-      if (::CORBA::is_nil (this->consumes_${port}_.in ()))
-      {
-        ::${composition}::${glue}::${class}::${consumer} *_vesk_svt =
-        new ::${composition}::${glue}::${class}::${consumer} (
-        this->executor_.in (),
-        this->context_);
-        ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
+    Placeholders placeholders = made().placeholders();
+    placeholders.push_back({"consumer", consumer_class(port_)});
+    define(Consumes::GET_CONSUMER, made_on_first_use(R"(
+      ::${composition}::${glue}::${class}::${consumer} *_vesk_svt =
+      new ::${composition}::${glue}::${class}::${consumer} (
+      this->executor_.in (),
+      this->context_);
+      ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
 
-        ::CORBA::Object_var _vesk_obj =
-        this->container_->install_servant (
-        _vesk_svt
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (${type}Consumer::_nil ());
+      ::CORBA::Object_var _vesk_obj =
+      this->container_->install_servant (
+      _vesk_svt
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${type}Consumer::_nil ());
 
-        ${type}Consumer_var _vesk_eco =
-        ${type}Consumer::_narrow (
-        _vesk_obj.in ()
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (${type}Consumer::_nil ());
+      ${type}Consumer_var _vesk_new =
+      ${type}Consumer::_narrow (
+      _vesk_obj.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${type}Consumer::_nil ());
 
-        this->consumes_${port}_ = _vesk_eco;
-      }
+    )"),
+           std::move(placeholders));
+  }
 
-      return ${type}Consumer::_duplicate (this->consumes_${port}_.in ());
-    )",
-           {{"consumer", consumer_class(port_)}});
+  MadeOnFirstUse made() const {
+    return {"consumes_" + port_.name().str() + "_",
+            port_.belongs()->type().scoped_name().str() + "Consumer"};
   }
 
   void get_consumer_branch() const {

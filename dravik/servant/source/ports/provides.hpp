@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "dravik/servant/signatures/ports.hpp"
 #include "dravik/servant/source/emitter.hpp"
+#include "dravik/servant/source/ports/first_use.hpp"
 
 namespace DRAVIK::Servant::Source {
 
@@ -13,47 +16,46 @@ class ProvidesEmitter final : public PortEmitter<SemanticGraph::Provider> {
   // The facet's servant is made when the facet is first asked for.
   void servant_operations() const {
     const SemanticGraph::Type& interface = port_.belongs()->type();
-    define(Provides::PROVIDE, R"(
-      if (::CORBA::is_nil (this->provide_${port}_.in ()))
+    Placeholders placeholders = made().placeholders();
+    placeholders.push_back({"facet_executor", executor_interface(interface)});
+    placeholders.push_back({"facet_servant", glue_servant_class(interface)});
+    define(Provides::PROVIDE, made_on_first_use(R"(
+      ${facet_executor}_var _vesk_fexe =
+      this->executor_->get_${port} (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${type}::_nil ());
+
+      if (::CORBA::is_nil (_vesk_fexe.in ()))
       {
-        ${facet_executor}_var _vesk_fexe =
-        this->executor_->get_${port} (GUB_ENV_SINGLE_ARG_PARAMETER);
-        GUB_CHECK_RETURN (${type}::_nil ());
-
-        if (::CORBA::is_nil (_vesk_fexe.in ()))
-        {
-          GUB_THROW_RETURN (
-          ::CORBA::INTERNAL (),
-          ${type}::_nil ());
-        }
-
-        ::${composition}::${facet_servant} *_vesk_svt =
-        new ::${composition}::${facet_servant} (
-        _vesk_fexe.in (),
-        this->context_);
-
-        ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
-
-        ::CORBA::Object_var _vesk_obj =
-        this->container_->install_servant (
-        _vesk_svt
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (${type}::_nil ());
-
-        ${type}_var _vesk_fo =
-        ${type}::_narrow (
-        _vesk_obj.in ()
-        GUB_ENV_ARG_PARAMETER);
-        GUB_CHECK_RETURN (${type}::_nil ());
-
-        this->provide_${port}_ = _vesk_fo;
+        GUB_THROW_RETURN (
+        ::CORBA::INTERNAL (),
+        ${type}::_nil ());
       }
 
+      ::${composition}::${facet_servant} *_vesk_svt =
+      new ::${composition}::${facet_servant} (
+      _vesk_fexe.in (),
+      this->context_);
 
-      return ${type}::_duplicate (this->provide_${port}_.in ());
-    )",
-           {{"facet_executor", executor_interface(interface)},
-            {"facet_servant", glue_servant_class(interface)}});
+      ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
+
+      ::CORBA::Object_var _vesk_obj =
+      this->container_->install_servant (
+      _vesk_svt
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${type}::_nil ());
+
+      ${type}_var _vesk_new =
+      ${type}::_narrow (
+      _vesk_obj.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${type}::_nil ());
+
+    )"),
+           std::move(placeholders));
+  }
+
+  MadeOnFirstUse made() const {
+    return {"provide_" + port_.name().str() + "_", port_.belongs()->type().scoped_name().str()};
   }
 
   void provide_facet_branch() const {

@@ -19,6 +19,7 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
       ${type}Consumer_var> _vesk_consumers;
       ::GUB_Active_Map_Manager_Key _vesk_key;
 
+    )" + locked("this->lock_", R"(
       ::GUB_Active_Map_Manager<
       ${type}Consumer_var>::iterator _vesk_end =
       this->vesk_publishes_${port}_map_.end ();
@@ -34,8 +35,10 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
 
         _vesk_consumers.bind (_vesk_entry.int_id_, _vesk_key);
       }
-
-      _vesk_end = _vesk_consumers.end ();
+    )") + R"(
+      ::GUB_Active_Map_Manager<
+      ${type}Consumer_var>::iterator _vesk_end =
+      _vesk_consumers.end ();
 
       for (::GUB_Active_Map_Manager<
       ${type}Consumer_var>::iterator _vesk_iter =
@@ -76,13 +79,17 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
       ${type}Consumer::_duplicate (_vesk_c);
 
       ::GUB_Active_Map_Manager_Key _vesk_key;
+
+    )" + locked("this->lock_", R"(
       this->vesk_publishes_${port}_map_.bind (_vesk_sub.in (), _vesk_key);
+    )") + R"(
       _vesk_sub._retn ();
 
       ::Components::Cookie_var _vesk_retv = new ::VESK::Map_Key_Cookie (_vesk_key);
       return _vesk_retv._retn ();
     )");
 
+    // The consumer passes to the caller, so one client alone gets it back for its cookie.
     define(Publishes::UNSUBSCRIBE, R"(
       ${type}Consumer_var _vesk_retv;
       ::GUB_Active_Map_Manager_Key _vesk_key;
@@ -94,14 +101,14 @@ class PublishesEmitter final : public PortEmitter<SemanticGraph::Publisher> {
         ${type}Consumer::_nil ());
       }
 
-
+    )" + locked("this->lock_", R"(
       if (this->vesk_publishes_${port}_map_.unbind (_vesk_key, _vesk_retv) != 0)
       {
         GUB_THROW_RETURN (
         ::Components::InvalidConnection (),
         ${type}Consumer::_nil ());
       }
-
+    )") + R"(
       return _vesk_retv._retn ();
     )");
   }

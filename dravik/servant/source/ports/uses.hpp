@@ -11,12 +11,12 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
   using PortEmitterBase::PortEmitterBase;
 
   void context_operations() const {
-    define(Uses::GET_CONNECTION.ignoring_environment(), R"(
+    define(Uses::GET_CONNECTION.ignoring_environment(), locked("this->lock_", R"(
       return ${type}::_duplicate (
       this->vesk_uses_${port}_.in ());
-    )");
+    )"));
 
-    define(Uses::CONNECT, R"(
+    define(Uses::CONNECT, locked("this->lock_", R"(
       if (! ::CORBA::is_nil (this->vesk_uses_${port}_.in ()))
       {
         GUB_THROW (::Components::AlreadyConnected ());
@@ -29,9 +29,10 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
 
       this->vesk_uses_${port}_ =
       ${type}::_duplicate (_vesk_c);
-    )");
+    )"));
 
-    define(Uses::DISCONNECT, R"(
+    // The connection passes to the caller, so one client alone gets it back.
+    define(Uses::DISCONNECT, locked("this->lock_", R"(
       if (::CORBA::is_nil (this->vesk_uses_${port}_.in ()))
       {
         GUB_THROW_RETURN (
@@ -40,7 +41,7 @@ class UsesEmitter final : public PortEmitter<SemanticGraph::User> {
       }
 
       return this->vesk_uses_${port}_._retn ();
-    )");
+    )"));
   }
 
   void servant_operations() const {

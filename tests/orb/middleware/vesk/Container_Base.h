@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 
@@ -9,7 +10,8 @@
 namespace VESK {
 
 // Keeps servants active in an object adapter of its own. Only one may exist at a time. Servants
-// rely on it to raise nothing but system exceptions.
+// rely on it to raise nothing but system exceptions, and may call it on any thread: one whose
+// object is not active meets OBJECT_NOT_EXIST.
 class Session_Container {
  public:
   explicit Session_Container(CORBA::ORB_ptr orb);
@@ -19,6 +21,7 @@ class Session_Container {
 
   CORBA::Object_ptr install_servant(PortableServer::Servant servant)
       GUB_THROW_SPEC((CORBA::SystemException));
+  void uninstall_servant(CORBA::Object_ptr servant) GUB_THROW_SPEC((CORBA::SystemException));
   CORBA::Object_ptr install_component(PortableServer::Servant servant,
                                       PortableServer::ObjectId_out id)
       GUB_THROW_SPEC((CORBA::SystemException));
@@ -34,7 +37,11 @@ class Session_Container {
   std::function<void()> after_uninstalling;
 
  private:
-  std::size_t installed_ = 0;
+  // Raises OBJECT_NOT_EXIST for an object that is not active.
+  void deactivate(CORBA::Object_ptr object, PortableServer::ObjectId_out id)
+      GUB_THROW_SPEC((CORBA::SystemException));
+
+  std::atomic<std::size_t> installed_{0};
 };
 
 }  // namespace VESK

@@ -3,17 +3,19 @@
 #include <algorithm>
 
 #include "gub/Map_Entries.h"
+#include "gub/Synch.h"
 
 struct XOV_ObjectId_Hash;
-struct GUB_SYNCH_MUTEX;
 template <typename>
 struct GUB_Equal_To;
 
-// A map from object identifiers, which binds each identifier once.
+// A map from object identifiers, which binds each identifier once. Each operation holds `Lock`
+// while it runs; a walk over the entries holds nothing, so whoever walks holds mutex() around it.
 template <typename Id, typename Value, typename Hash, typename Equal, typename Lock>
 class GUB_Hash_Map_Manager_Ex : public GUB_Map_Entries<Id, Value> {
  public:
   int bind(const Id& id, const Value& value) {
+    const GUB_Guard<Lock> guard(lock_);
     if (this->find(same_as(id)) != this->end()) {
       return 1;
     }
@@ -21,7 +23,12 @@ class GUB_Hash_Map_Manager_Ex : public GUB_Map_Entries<Id, Value> {
     return 0;
   }
 
-  int unbind(const Id& id, Value& value) { return this->unbind_first(same_as(id), value); }
+  int unbind(const Id& id, Value& value) {
+    const GUB_Guard<Lock> guard(lock_);
+    return this->unbind_first(same_as(id), value);
+  }
+
+  Lock& mutex() { return lock_; }
 
  private:
   static auto same_as(const Id& id) {
@@ -30,4 +37,6 @@ class GUB_Hash_Map_Manager_Ex : public GUB_Map_Entries<Id, Value> {
                         id.get_buffer() + id.length());
     };
   }
+
+  Lock lock_;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dravik/servant/source/emitter.hpp"
+
+namespace DRAVIK::Servant::Source {
+
+// A facet or a consumer of a component, whose servant is made when it is first asked for: the
+// servant's member that keeps its reference, and the interface of that.
+struct MadeOnFirstUse {
+  std::string member;
+  std::string reference;
+
+  Placeholders placeholders() const { return {{"member", member}, {"reference", reference}}; }
+};
+
+// The body of an operation that returns the reference that the servant keeps in ${member}, of the
+// interface ${reference}, and that the first call makes: `make` installs a servant, leaves its
+// reference in _vesk_obj and narrows that into _vesk_new. Calls that come at once may each make
+// one, and only the first that is kept stays installed, so every caller gets the same reference.
+inline std::string made_on_first_use(std::string_view make) {
+  return R"(
+    ${reference}_var _vesk_kept;
+
+  )" + locked(COMPONENT_LOCK, "_vesk_kept = this->${member};\n") +
+         R"(
+    if (! ::CORBA::is_nil (_vesk_kept.in ()))
+    {
+      return _vesk_kept._retn ();
+    }
+  )" + std::string(make) +
+         R"(::CORBA::Boolean _vesk_first = 0;
+
+  )" + locked(COMPONENT_LOCK, R"(
+    _vesk_first = ::CORBA::is_nil (this->${member}.in ());
+
+    if (_vesk_first)
+    {
+      this->${member} = _vesk_new;
+    }
+
+    _vesk_kept = this->${member};
+  )") + R"(
+    // Another call made one at the same time, and the servant that it made is kept.
+    if (! _vesk_first)
+    {
+      this->container_->uninstall_servant (
+      _vesk_obj.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK_RETURN (${reference}::_nil ());
+    }
+
+    return _vesk_kept._retn ();
+  )";
+}
+
+}  // namespace DRAVIK::Servant::Source
