@@ -1,5 +1,9 @@
 #include "shop_fixture.hpp"
 
+#include <string_view>
+
+#include "many_clients.hpp"
+
 namespace {
 
 CORBA::ORB_ptr orb = nullptr;
@@ -30,11 +34,16 @@ ShopFixture::~ShopFixture() {
   instead_of_a_depot = nullptr;
   instead_of_a_store = nullptr;
   at_step = nullptr;
+  while_activating = nullptr;
   last_event = nullptr;
 }
 
+// With --clients first, it is the other process of a test of many clients.
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
+  const bool as_clients = argc > 1 && std::string_view(argv[1]) == "--clients";
+  if (!as_clients) {
+    testing::InitGoogleTest(&argc, argv);
+  }
 
   const char* options[][2] = {
       {"configFile", "/dev/null"}, {"endPoint", "giop:tcp:127.0.0.1:"}, {nullptr, nullptr}};
@@ -43,7 +52,8 @@ int main(int argc, char** argv) {
   register_value<Shop::Sold, SoldEvent::Factory>();
   register_value<Shop::Missing, MissingEvent::Factory>();
 
-  const int status = RUN_ALL_TESTS();
+  const int status =
+      as_clients ? ManyClients::serve_as_clients(orb, argc - 2, argv + 2) : RUN_ALL_TESTS();
 
   orb->destroy();
   CORBA::release(orb);

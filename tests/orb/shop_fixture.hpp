@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -32,7 +33,10 @@ class ShopFixture : public testing::Test {
   ~ShopFixture() override;
 
   // What was written since the last call.
-  static Journal take_journal() { return std::exchange(journal, {}); }
+  static Journal take_journal() {
+    const std::lock_guard guard(journal_lock);
+    return std::exchange(journal, {});
+  }
 
   VESK::Session_Container container;
   Shop::Chain::StoreHome_var store_home;

@@ -219,10 +219,25 @@ class ServantEmitter final : private Emitter {
   void activate() const {
     open_definition(Component::ACTIVATE);
     write(R"(
-      ::CORBA::Object_var _vesk_component =
-      this->context_->get_CCM_object (GUB_ENV_SINGLE_ARG_PARAMETER);
+      ::CORBA::Object_var _vesk_obj =
+      this->container_->get_objref (
+      this
+      GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
+      ${component}_var _vesk_component =
+      ${component}::_narrow (
+      _vesk_obj.in ()
+      GUB_ENV_ARG_PARAMETER);
+      GUB_CHECK;
+
+      if (::CORBA::is_nil (_vesk_component.in ()))
+      {
+        GUB_THROW (::CORBA::INTERNAL ());
+      }
+
+    )" + locked(COMPONENT_LOCK, "this->context_->component_ = _vesk_component;\n") +
+              R"(
       ::Components::SessionComponent_var _vesk_temp =
       ::Components::SessionComponent::_narrow (
       this->executor_.in ()
@@ -241,37 +256,38 @@ class ServantEmitter final : private Emitter {
       }
       GUB_CATCHANY
       {
-    )");
+    )",
+          {{"component", component_.scoped_name().str()}});
     std::vector<MadeOnFirstUse> made;
     walk_ports<ProvidesEmitter, ConsumesEmitter>(
         context_, component_, [&made](const auto& port) { made.push_back(port.made()); });
-    std::string taken;
-    for (const MadeOnFirstUse& servant : made) {
-      write("${reference}_var _vesk_${member};\n", servant.placeholders());
-      taken += "_vesk_" + servant.member + " = this->" + servant.member + "._retn ();\n";
-    }
     if (!made.empty()) {
-      write("\n\n" + locked(COMPONENT_LOCK, taken) + "\n");
-    }
-    for (const MadeOnFirstUse& servant : made) {
-      write(R"(
-        if (! ::CORBA::is_nil (_vesk_${member}.in ()))
+      std::string taken;
+      for (std::size_t index = 0; index < made.size(); ++index) {
+        taken += "_vesk_made[" + std::to_string(index) + "] = this->" + made[index].member +
+                 "._retn ();\n";
+      }
+      write("::CORBA::Object_var _vesk_made[${count}];\n\n" + locked(COMPONENT_LOCK, taken) + R"(
+        for (int _vesk_i = 0; _vesk_i < ${count}; ++_vesk_i)
         {
-          GUB_TRY_NEW_ENV
+          if (! ::CORBA::is_nil (_vesk_made[_vesk_i].in ()))
           {
-            this->container_->uninstall_servant (
-            _vesk_${member}.in ()
-            GUB_ENV_ARG_PARAMETER);
-            GUB_TRY_CHECK;
+            GUB_TRY_NEW_ENV
+            {
+              this->container_->uninstall_servant (
+              _vesk_made[_vesk_i].in ()
+              GUB_ENV_ARG_PARAMETER);
+              GUB_TRY_CHECK;
+            }
+            GUB_CATCHANY
+            {
+            }
+            GUB_ENDTRY;
           }
-          GUB_CATCHANY
-          {
-          }
-          GUB_ENDTRY;
         }
 
       )",
-            servant.placeholders());
+            {{"count", std::to_string(made.size())}});
     }
     write(R"(
         GUB_RE_THROW;

@@ -86,56 +86,21 @@ class ContextEmitter final : private Emitter {
     define(Context::SET_ROLLBACK_ONLY, "GUB_THROW (::CORBA::NO_IMPLEMENT ());");
   }
 
-  // Facets and consumers keep the context alive beyond its servant, which then clears `servant_`
-  // and `component_`. The servant's activation asks first, before any client can, so that no later
-  // call needs the servant, which may be going by then.
+  // The servant's activation gives the context the component's reference, and the servant takes
+  // it back as it goes; facets and consumers, which keep the context alive beyond its servant,
+  // learn then that the component is gone. So the context never asks for the servant, which may be
+  // going.
   void get_ccm_object() const {
-    define(Context::GET_CCM_OBJECT, R"(
-      ${component}_var _vesk_component;
-      ::${composition}::${glue}::${servant} *_vesk_servant = 0;
-
-    )" + locked("this->lock_", R"(
-      _vesk_component = ${component}::_duplicate (this->component_.in ());
-      _vesk_servant = this->servant_;
-    )") + R"(
-      if (! ::CORBA::is_nil (_vesk_component.in ()))
+    define(Context::GET_CCM_OBJECT, locked("this->lock_", R"(
+      if (! ::CORBA::is_nil (this->component_.in ()))
       {
-        return _vesk_component._retn ();
-      }
-
-      if (_vesk_servant == 0)
-      {
-        GUB_THROW_RETURN (
-        ::CORBA::OBJECT_NOT_EXIST (),
-        ::CORBA::Object::_nil ());
-      }
-
-      ::CORBA::Object_var _vesk_obj =
-      this->container_->get_objref (
-      _vesk_servant
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
-
-      _vesk_component =
-      ${component}::_narrow (
-      _vesk_obj.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (::CORBA::Object::_nil ());
-
-      if (::CORBA::is_nil (_vesk_component.in ()))
-      {
-        GUB_THROW_RETURN (
-        ::CORBA::INTERNAL (),
-        ::CORBA::Object::_nil ());
-      }
-
-    )" + locked("this->lock_", R"(
-      if (::CORBA::is_nil (this->component_.in ()))
-      {
-        this->component_ = _vesk_component;
+        return ${component}::_duplicate (
+        this->component_.in ());
       }
     )") + R"(
-      return _vesk_component._retn ();
+      GUB_THROW_RETURN (
+      ::CORBA::OBJECT_NOT_EXIST (),
+      ::CORBA::Object::_nil ());
     )");
   }
 

@@ -104,8 +104,10 @@ class HomeEmitter final : private Emitter {
         GUB_THROW (::CORBA::INTERNAL ());
       }
 
-      ::GUB_Active_Map_Manager<
-      ${component_map}::ENTRY> _vesk_components;
+      typedef ::GUB_Active_Map_Manager<
+      ${component_map}::ENTRY> _vesk_held_map;
+
+      _vesk_held_map _vesk_components;
       ::GUB_Active_Map_Manager_Key _vesk_key;
 
     )");
@@ -117,20 +119,14 @@ class HomeEmitter final : private Emitter {
       ::CORBA::Boolean _vesk_created = 0;
       ::PortableServer::ObjectId _vesk_oid;
 
-      ::GUB_Active_Map_Manager<
-      ${component_map}::ENTRY>::iterator _vesk_end =
-      _vesk_components.end ();
+      _vesk_held_map::iterator _vesk_end = _vesk_components.end ();
 
-      for (::GUB_Active_Map_Manager<
-      ${component_map}::ENTRY>::iterator _vesk_iter =
-      _vesk_components.begin ();
+      for (_vesk_held_map::iterator _vesk_iter = _vesk_components.begin ();
       _vesk_iter != _vesk_end;
       ++_vesk_iter)
       {
-        ::GUB_Active_Map_Manager<
-        ${component_map}::ENTRY>::ENTRY &_vesk_held = *_vesk_iter;
-        ${component_map}::ENTRY &_vesk_entry = _vesk_held.int_id_;
-        ::PortableServer::ServantBase_var _vesk_safe (_vesk_entry.int_id_);
+        _vesk_held_map::ENTRY &_vesk_held = *_vesk_iter;
+        ::PortableServer::ServantBase_var _vesk_safe (_vesk_held.int_id_.int_id_);
 
         GUB_TRY_NEW_ENV
         {
@@ -138,7 +134,7 @@ class HomeEmitter final : private Emitter {
           {
             ::CORBA::Object_var _vesk_obj =
             this->container_->get_objref (
-            _vesk_entry.int_id_
+            _vesk_held.int_id_.int_id_
             GUB_ENV_ARG_PARAMETER);
             GUB_TRY_CHECK;
 
@@ -150,7 +146,7 @@ class HomeEmitter final : private Emitter {
 
             if (_vesk_created)
             {
-              _vesk_oid = _vesk_entry.ext_id_;
+              _vesk_oid = _vesk_held.int_id_.ext_id_;
             }
           }
         }

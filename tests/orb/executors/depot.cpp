@@ -5,7 +5,7 @@ namespace {
 class Dock final : public Executor<Trade::CCM_Supplier> {
  public:
   CORBA::Long deliver(const char* item) override {
-    journal.push_back(std::string("deliver ") + item);
+    write_journal(std::string("deliver ") + item);
     return 12;
   }
 };
@@ -21,9 +21,12 @@ class DepotExecutor final
 
  private:
   static void consume(const std::string& port, auto* event) {
-    journal.push_back(port + " " + event->item());
-    event->_add_ref();
-    last_event = event;
+    {
+      const std::lock_guard guard(journal_lock);
+      journal.push_back(port + " " + event->item());
+      event->_add_ref();
+      last_event = event;
+    }
     if (while_consuming) {
       while_consuming(port);
     }

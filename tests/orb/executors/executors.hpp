@@ -1,18 +1,28 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "executors/events.hpp"
 #include "shopEC.h"
 #include "xov/LocalObject.h"
 
-// What the executors were told that no client can ask them about, in order.
+// What the executors were told that no client can ask them about, in order. The executors write it
+// on whichever threads the ORB calls them, and guard it, as they guard all that they share.
 using Journal = std::vector<std::string>;
 inline Journal journal;
+inline std::mutex journal_lock;
 
-// The last event that a depot consumed.
+inline void write_journal(std::string line) {
+  const std::lock_guard guard(journal_lock);
+  journal.push_back(std::move(line));
+}
+
+// The last event that a depot consumed, which journal_lock guards too.
 inline Components::EventBase_var last_event;
 
 // Stand-ins for executors that misbehave, while a test sets them: what a depot does with each event
@@ -25,8 +35,12 @@ inline std::function<Components::EnterpriseComponent_ptr()> instead_of_a_depot;
 inline std::function<Components::EnterpriseComponent_ptr()> instead_of_a_store;
 inline std::function<void(const std::string& step)> at_step;
 
+// What a component executor does with its context once it has noted its activation, while a test
+// sets it.
+inline std::function<void(Components::SessionContext_ptr context)> while_activating;
+
 // How many component executors there are.
-inline int live_component_executors = 0;
+inline std::atomic<int> live_component_executors = 0;
 
 inline void take_step(const std::string& step) {
   if (at_step) {
@@ -68,16 +82,21 @@ class SessionExecutor : public Base {
     context_ = Context::_narrow(context);
     note("context");
   }
-  void ccm_activate() override { note("activate"); }
+  void ccm_activate() override {
+    note("activate");
+    if (while_activating) {
+      while_activating(context_.in());
+    }
+  }
   void ccm_passivate() override { note("passivate"); }
-  void ccm_remove() override { journal.emplace_back("remove"); }
+  void ccm_remove() override { write_journal("remove"); }
 
  protected:
   typename Context::_var_type context_;
 
  private:
   static void note(const std::string& step) {
-    journal.push_back(step);
+    write_journal(step);
     take_step(step);
   }
 };

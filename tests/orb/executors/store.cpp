@@ -1,4 +1,5 @@
 #include <map>
+#include <mutex>
 
 #include "executors/executors.hpp"
 
@@ -15,7 +16,7 @@ class StoreExecutor final
   void staff(CORBA::Long value) override { staff_ = value; }
   CORBA::Long wages() override { return 100 * staff_; }
 
-  void announce(const char* text) override { journal.push_back(name_ + ": " + text); }
+  void announce(const char* text) override { write_journal(name_ + ": " + text); }
 
   void sell(const char* item) override {
     const Shop::Sold_var event = new SoldEvent(item);
@@ -45,6 +46,7 @@ class StoreHomeExecutor final : public NamedExecutor<StoreImpl::StoreHomeExec> {
 
   Components::EnterpriseComponent_ptr open(const char* name, CORBA::Long staff) override {
     take_step("make");
+    const std::lock_guard guard(stores_lock_);
     if (stores_.contains(name)) {
       throw Trade::Refused("name taken");
     }
@@ -59,11 +61,13 @@ class StoreHomeExecutor final : public NamedExecutor<StoreImpl::StoreHomeExec> {
     if (instead_of_a_store) {
       return instead_of_a_store();
     }
+    const std::lock_guard guard(stores_lock_);
     return stores_.contains(name) ? Components::EnterpriseComponent::_duplicate(stores_[name])
                                   : Components::EnterpriseComponent::_nil();
   }
 
   CORBA::Long count(CORBA::String_out last_name) override {
+    const std::lock_guard guard(stores_lock_);
     last_name = stores_.empty() ? "" : stores_.rbegin()->first.c_str();
     return static_cast<CORBA::Long>(stores_.size());
   }
@@ -73,6 +77,7 @@ class StoreHomeExecutor final : public NamedExecutor<StoreImpl::StoreHomeExec> {
 
  private:
   std::map<std::string, StoreImpl::StoreExec_var> stores_;
+  std::mutex stores_lock_;
   CORBA::Long default_staff_ = 1;
 };
 

@@ -1,0 +1,189 @@
+#include "many_clients.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "shop_fixture.hpp"
+
+extern char** environ;
+
+namespace {
+
+using ManyClients::Use;
+using Failures = std::vector<std::string>;
+
+// The clients of one use run in this process, and then in a second one that reaches the container
+// over TCP on the loopback interface.
+enum class Where { HERE, OVER_TCP };
+
+// The homes, a store and a depot in a container of their own, as the clients find them.
+class Stage {
+ public:
+  Stage()
+      : targets_{
+            install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor()),
+            install_home<Shop::Chain::StoreHome>(container, createStoreHome_Servant,
+                                                 make_store_home_executor()),
+            {},
+            {}} {
+    targets_.store = targets_.store_home->open("corner", 2);
+    targets_.depot = targets_.depot_home->create();
+    const std::lock_guard guard(journal_lock);
+    journal.clear();
+  }
+
+  // Runs the clients of `use`, and gives what they found amiss.
+  Failures call_at_once(Use use, Where where, const std::string& tag) {
+    return where == Where::HERE ? ManyClients::call_at_once(use, targets_, tag)
+                                : from_another_process(use, tag);
+  }
+
+  const ManyClients::Targets& targets() const { return targets_; }
+
+  VESK::Session_Container container{the_orb()};
+
+ private:
+  // The clients' process reports each failure on standard error, and exits with 0 if there is none.
+  Failures from_another_process(Use use, const std::string& tag) {
+    std::vector<std::string> words{"/proc/self/exe", "--clients",
+                                   ManyClients::USES[static_cast<int>(use)], tag};
+    for (CORBA::Object_ptr target :
+         {CORBA::Object_ptr(targets_.depot_home.in()), CORBA::Object_ptr(targets_.store_home.in()),
+          CORBA::Object_ptr(targets_.store.in()), CORBA::Object_ptr(targets_.depot.in())}) {
+      words.emplace_back(CORBA::String_var(the_orb()->object_to_string(target)).in());
+    }
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+      arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+
+    pid_t clients = 0;
+    if (posix_spawn(&clients, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+      return {"the clients' process could not start"};
+    }
+    // The clients get two minutes: a container that keeps them waiting longer has hung.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int status = 0;
+    while (waitpid(clients, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(clients, SIGKILL);
+        waitpid(clients, &status, 0);
+        return {"the clients were kept waiting"};
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      return {"the clients' process failed: see its report above"};
+    }
+    return {};
+  }
+
+  ManyClients::Targets targets_;
+};
+
+const Where PLACES[] = {Where::HERE, Where::OVER_TCP};
+
+std::string tag_of(Where where) { return where == Where::HERE ? "here" : "there"; }
+
+Journal journal_now() {
+  const std::lock_guard guard(journal_lock);
+  return std::exchange(journal, {});
+}
+
+// The home holds what it held before: the components that the clients removed are gone, and those
+// that they did not are still found. Its executor keeps the executor of every store.
+TEST(ManyClients, CreateFindAndRemoveComponentsOfOneHome) {
+  for (const Where where : PLACES) {
+    SCOPED_TRACE(tag_of(where));
+    {
+      Stage stage;
+      const std::size_t installed = stage.container.installed();
+      const int executors = live_component_executors;
+
+      EXPECT_EQ(stage.call_at_once(Use::HOMES, where, tag_of(where)), Failures{});
+
+      EXPECT_EQ(stage.container.installed(), installed);
+      EXPECT_EQ(live_component_executors,
+                executors + ManyClients::THREADS * ManyClients::HOMES_ROUNDS);
+      // The finder finds the store that was there before, and makes no other.
+      EXPECT_TRUE(Shop::Store_var(stage.targets().store_home->find("corner"))
+                      ->_is_equivalent(stage.targets().store));
+      EXPECT_EQ(stage.container.installed(), installed);
+    }
+    EXPECT_EQ(live_component_executors, 0);
+  }
+}
+
+// Every event reaches the consumer at least once, through the subscription of the client that
+// published it, and no subscription is left.
+TEST(ManyClients, SubscribePublishAndUnsubscribeOnOnePort) {
+  for (const Where where : PLACES) {
+    SCOPED_TRACE(tag_of(where));
+    {
+      Stage stage;
+      const std::size_t installed = stage.container.installed();
+
+      EXPECT_EQ(stage.call_at_once(Use::PUBLISHING, where, tag_of(where)), Failures{});
+
+      const Journal consumed = journal_now();
+      const std::set<std::string> heard(consumed.begin(), consumed.end());
+      for (int client = 0; client < ManyClients::THREADS; ++client) {
+        for (int round = 0; round < ManyClients::PUBLISHING_ROUNDS; ++round) {
+          const std::string event = "sales " + ManyClients::item(tag_of(where), client, round);
+          EXPECT_TRUE(heard.contains(event)) << event;
+        }
+      }
+      stage.targets().store->sell("bread");
+      EXPECT_EQ(journal_now(), Journal{});
+      EXPECT_EQ(stage.container.installed(), installed + 1);  // The consumer.
+    }
+    EXPECT_EQ(live_component_executors, 0);
+  }
+}
+
+// Each connection that a client made, one client took back, so none is left.
+TEST(ManyClients, ConnectUseAndDisconnectSimplexPorts) {
+  for (const Where where : PLACES) {
+    SCOPED_TRACE(tag_of(where));
+    {
+      Stage stage;
+      const std::size_t installed = stage.container.installed();
+
+      EXPECT_EQ(stage.call_at_once(Use::CONNECTIONS, where, tag_of(where)), Failures{});
+
+      EXPECT_THROW(stage.targets().store->order("tea"), Trade::Refused);
+      journal_now();
+      stage.targets().store->report_missing("salt");
+      EXPECT_EQ(journal_now(), Journal{});
+      EXPECT_EQ(stage.container.installed(), installed + 2);  // The dock and a consumer.
+    }
+    EXPECT_EQ(live_component_executors, 0);
+  }
+}
+
+// However many clients ask at once, each port of a component has one servant.
+TEST(ManyClients, AskForTheFacetsAndConsumersOfNewComponents) {
+  for (const Where where : PLACES) {
+    SCOPED_TRACE(tag_of(where));
+    {
+      Stage stage;
+      const std::size_t installed = stage.container.installed();
+
+      EXPECT_EQ(stage.call_at_once(Use::FIRST_USE, where, tag_of(where)), Failures{});
+
+      EXPECT_EQ(stage.container.installed(),
+                installed + ManyClients::DEPOTS * (1 + ManyClients::PORTS_OF_A_DEPOT));
+    }
+    EXPECT_EQ(live_component_executors, 0);
+  }
+}
+
+}  // namespace
