@@ -126,3 +126,52 @@ TEST(RefusingExecutor, GivesTheClientWhatTheOperationDeclaresAndLeavesNothingBeh
 }
 
 }  // namespace
+
+// Each row is what a depot's executor makes of its own component as it is activated, before it
+// refuses: what it made goes with the component, and no event reaches the executor once it has
+// heard ccm_remove.
+TEST(RefusingExecutor, TakesWhatItMadeWhileActivatingWithIt) {
+  const struct Row {
+    std::string made;
+    std::function<CORBA::Object_ptr(Depot_ptr self, Shop::Store_ptr store)> make;
+  } rows[] = {
+      {"a facet", [](Depot_ptr self, Shop::Store_ptr) { return self->provide_dock(); }},
+      {"a consumer subscribed to a store",
+       [](Depot_ptr self, Shop::Store_ptr store) {
+         Shop::SoldConsumer_var consumer = self->get_consumer_sales();
+         Components::Cookie_var(store->subscribe_sales(consumer));
+         return consumer._retn();
+       }},
+  };
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.made);
+    {
+      VESK::Session_Container container(the_orb());
+      const DepotHome_var depot_home =
+          install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+      const Shop::Chain::StoreHome_var store_home = install_home<Shop::Chain::StoreHome>(
+          container, createStoreHome_Servant, make_store_home_executor());
+      const Shop::Store_var store = store_home->open("corner", 1);
+      const std::size_t installed = container.installed();
+      journal.clear();
+
+      CORBA::Object_var made;
+      while_activating = [&](Components::SessionContext_ptr context) {
+        const Depot_var self = Depot::_narrow(CORBA::Object_var(context->get_CCM_object()));
+        made = row.make(self, store);
+        throw Components::CCMException();
+      };
+      EXPECT_THROW(depot_home->create(), Components::CreateFailure);
+      while_activating = nullptr;
+
+      EXPECT_EQ(container.installed(), installed);
+      EXPECT_TRUE(made->_non_existent());
+      store->sell("tea");
+      EXPECT_EQ(journal, (Journal{"context", "activate", "remove"}));
+      EXPECT_EQ(live_component_executors, 1);  // The store's, which its home's executor keeps.
+    }
+    EXPECT_EQ(live_component_executors, 0);
+    journal.clear();
+  }
+}
