@@ -69,6 +69,23 @@ TEST_F(Facet, IsOneObjectForEachPortHoweverItIsAskedFor) {
   EXPECT_THROW(store->provide_facet("wholesaler"), Components::InvalidName);
 }
 
+// Its executor may ask for the facet while it makes it. Each call makes a servant, and both get the
+// one that is kept.
+TEST_F(Facet, MayBeAskedForByItsExecutorWhileItIsMade) {
+  const std::size_t installed = container.installed();
+  Trade::Till_var inner;
+  bool asked = false;
+  at_step = [&](const std::string& step) {
+    if (step == "front" && !std::exchange(asked, true)) {
+      inner = store->provide_front();
+    }
+  };
+  const Trade::Till_var outer = store->provide_front();
+
+  EXPECT_TRUE(outer->_is_equivalent(inner));
+  EXPECT_EQ(container.installed(), installed + 1);
+}
+
 TEST_F(Facet, ReturnsResultsOfFixedAndOfVariableSize) {
   const Audit::Ledger_var books = store->provide_books();
 

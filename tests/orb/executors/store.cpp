@@ -8,7 +8,10 @@ namespace {
 class StoreExecutor final
     : public SessionExecutor<NamedExecutor<StoreImpl::StoreExec>, StoreImpl::StoreExec_Context> {
  public:
-  Trade::CCM_Till_ptr get_front() override { return make_till_executor(); }
+  Trade::CCM_Till_ptr get_front() override {
+    take_step("front");
+    return make_till_executor();
+  }
   Trade::CCM_Till_ptr get_back() override { return make_till_executor(); }
   Audit::CCM_Ledger_ptr get_books() override { return make_ledger_executor(context_); }
 
