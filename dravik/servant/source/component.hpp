@@ -258,37 +258,7 @@ class ServantEmitter final : private Emitter {
       {
     )",
           {{"component", component_.scoped_name().str()}});
-    std::vector<MadeOnFirstUse> made;
-    walk_ports<ProvidesEmitter, ConsumesEmitter>(
-        context_, component_, [&made](const auto& port) { made.push_back(port.made()); });
-    if (!made.empty()) {
-      std::string taken;
-      for (std::size_t index = 0; index < made.size(); ++index) {
-        taken += "_vesk_made[" + std::to_string(index) + "] = this->" + made[index].member +
-                 "._retn ();\n";
-      }
-      write("::CORBA::Object_var _vesk_made[${count}];\n\n" + locked(COMPONENT_LOCK, taken) + R"(
-        for (int _vesk_i = 0; _vesk_i < ${count}; ++_vesk_i)
-        {
-          if (! ::CORBA::is_nil (_vesk_made[_vesk_i].in ()))
-          {
-            GUB_TRY_NEW_ENV
-            {
-              this->container_->uninstall_servant (
-              _vesk_made[_vesk_i].in ()
-              GUB_ENV_ARG_PARAMETER);
-              GUB_TRY_CHECK;
-            }
-            GUB_CATCHANY
-            {
-            }
-            GUB_ENDTRY;
-          }
-        }
-
-      )",
-            {{"count", std::to_string(made.size())}});
-    }
+    uninstall_what_was_made();
     write(R"(
         GUB_RE_THROW;
       }
@@ -296,6 +266,43 @@ class ServantEmitter final : private Emitter {
       GUB_CHECK;
     )");
     close_block();
+  }
+
+  // Takes the facets and consumers that were made out of the servant, and uninstalls them. What
+  // the container raises is dropped, for what the activation raised to be passed on as it was.
+  void uninstall_what_was_made() const {
+    std::vector<MadeOnFirstUse> made;
+    walk_ports<ProvidesEmitter, ConsumesEmitter>(
+        context_, component_, [&made](const auto& port) { made.push_back(port.made()); });
+    if (made.empty()) {
+      return;
+    }
+    std::string taken;
+    for (std::size_t index = 0; index < made.size(); ++index) {
+      taken += "_vesk_made[" + std::to_string(index) + "] = this->" + made[index].member +
+               "._retn ();\n";
+    }
+    write("::CORBA::Object_var _vesk_made[${count}];\n\n" + locked(COMPONENT_LOCK, taken) + R"(
+      for (int _vesk_i = 0; _vesk_i < ${count}; ++_vesk_i)
+      {
+        if (! ::CORBA::is_nil (_vesk_made[_vesk_i].in ()))
+        {
+          GUB_TRY_NEW_ENV
+          {
+            this->container_->uninstall_servant (
+            _vesk_made[_vesk_i].in ()
+            GUB_ENV_ARG_PARAMETER);
+            GUB_TRY_CHECK;
+          }
+          GUB_CATCHANY
+          {
+          }
+          GUB_ENDTRY;
+        }
+      }
+
+    )",
+          {{"count", std::to_string(made.size())}});
   }
 
   void notify_executor(const Signature& signature, const std::string& callback) const {

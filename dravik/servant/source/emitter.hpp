@@ -19,10 +19,11 @@ inline constexpr std::string_view NO_INTERFACE_REPOSITORY = R"(
 )";
 
 // What the glue shares between calls is read and written only in a block that holds the lock that
-// guards it: `lock`, one of the context of its component and the map of a home. Calls may come at
-// once on any threads, and one may come back into the glue from within another, so `statements`
-// call out to nothing (no executor, consumer, container or object reference) and take no other
-// lock: they take what the call needs, and the call goes on without the lock.
+// guards it: `lock` is the context's for what a component holds, and the map's for what a home
+// holds. Calls may come at once on any threads, and one may come back into the glue from within
+// another, so `statements` call out to nothing (no executor, consumer, container or object
+// reference) and take no other lock: they take what the call needs, and the call goes on without
+// the lock.
 inline std::string locked(std::string_view lock, std::string_view statements) {
   statements.remove_prefix(std::min(statements.find_first_not_of('\n'), statements.size()));
   return "{\n::GUB_Guard< ::GUB_SYNCH_MUTEX> _vesk_guard (" + std::string(lock) + ");\n\n" +
