@@ -107,8 +107,8 @@ class ContextEmitter final : private Emitter {
         ${component}_var component_;
 
 
-        // Guards what the context and its servant keep of the component's ports, and the two
-        // members above.
+        // Guards what the context and its servant keep of the ports of the component, and the
+        // two members above.
         ::GUB_SYNCH_MUTEX lock_;
       };
     )");
