@@ -9,8 +9,9 @@ a source with every kind of port:
   take and give references and to read and write its own maps, and takes no other lock: it calls
   no executor, consumer, container or object reference, so it can neither deadlock nor wait on
   another call;
-- every member that the glue shares between calls is read or written in such a block, but where
-  the home's map locks one operation of its own, and in a destructor, which no other call reaches.
+- every member that the glue shares between calls is read or written in such a block, under the
+  lock that guards it, but where the home's map locks one operation of its own, and in a
+  destructor, which no other call reaches.
 
     held_locks.py DRAVIK
 """
@@ -23,17 +24,19 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent / "orb" / "idl"
 
-# What a locked block may call: the references' own _duplicate, _nil, in and _retn, and the maps'
-# operations, none of which reaches anything outside the glue.
+# What a locked block may call: the references' own _duplicate, _nil, in and _retn, a holder of a
+# servant that the home's map keeps alive meanwhile, and the maps' operations, none of which
+# reaches anything outside the glue.
 MAY_CALL = {"_duplicate", "_nil", "in", "_retn", "is_nil", "bind", "unbind", "begin", "end",
-            "_add_ref", "_vesk_executor", "if", "for"}
+            "_add_ref", "ServantBase_var", "_vesk_executor", "if", "for"}
 CALL = re.compile(r"(\w+)\s*\(")
 THROWN = re.compile(r"GUB_THROW(?:_RETURN)?\s*\((?:[^;]*)\);")
 
 # The members that the glue shares between calls, as the code reaches them.
 SHARED = re.compile(r"->(vesk_uses_\w+_|vesk_emits_\w+_consumer_|vesk_publishes_\w+_map_|"
                     r"provide_\w+_|consumes_\w+_|component_|servant_|component_map_)(?!\w)(\.\w+)?")
-MAP_LOCKS_ITSELF = {".bind", ".unbind"}
+HOME_MAP = "component_map_"
+MAP_LOCKS_ITSELF = {".bind", ".unbind"}  # The home's map, which locks each of its operations.
 
 
 def blocks(text, opening):
@@ -67,6 +70,11 @@ def main(dravik):
         for called in CALL.findall(statements):
             if called not in MAY_CALL:
                 faults.append(f"a block that holds a lock calls {called}:\n{block}")
+        # The home's map guards itself, and a component's context guards the rest.
+        holds_map = HOME_MAP in guard
+        for member, _ in SHARED.findall(statements):
+            if (member == HOME_MAP) != holds_map:
+                faults.append(f"{member} is reached under another lock:\n{block}")
 
     # What is left outside the locked blocks and the destructors.
     alone = sorted(locked + list(blocks(text, r"::~\w+ \(void\)\n\s*\{")))
@@ -78,7 +86,7 @@ def main(dravik):
     outside.append(text[position:])
     for part in outside:
         for member, operation in SHARED.findall(part):
-            if operation not in MAP_LOCKS_ITSELF:
+            if member != HOME_MAP or operation not in MAP_LOCKS_ITSELF:
                 faults.append(f"{member}{operation} is reached without its lock")
 
     for fault in faults:

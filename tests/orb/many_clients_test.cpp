@@ -1,7 +1,9 @@
 #include "many_clients.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <latch>
 #include <set>
 #include <string>
 #include <thread>
@@ -120,6 +122,38 @@ TEST(ManyClients, CreateFindAndRemoveComponentsOfOneHome) {
     }
     EXPECT_EQ(live_component_executors, 0);
   }
+}
+
+// Where every client removes one component at once, one of them removes it, and the others learn
+// that it is gone: its executor hears once that it goes.
+TEST(ManyClients, RemoveOneComponentAtOnce) {
+  {
+    Stage stage;
+    const std::size_t installed = stage.container.installed();
+    for (int round = 0; round < 100; ++round) {
+      const Depot_var depot = stage.targets().depot_home->create();
+      journal_now();
+      std::latch all_clients(ManyClients::THREADS);
+      std::atomic<int> removed = 0;
+      {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < ManyClients::THREADS; ++client) {
+          clients.emplace_back([&] {
+            all_clients.arrive_and_wait();
+            try {
+              stage.targets().depot_home->remove_component(depot);
+              ++removed;
+            } catch (const CORBA::SystemException&) {
+            }
+          });
+        }
+      }
+      EXPECT_EQ(removed, 1);
+      EXPECT_EQ(journal_now(), (Journal{"passivate", "remove"}));
+      EXPECT_EQ(stage.container.installed(), installed);
+    }
+  }
+  EXPECT_EQ(live_component_executors, 0);
 }
 
 // Every event reaches the consumer at least once, through the subscription of the client that

@@ -1,6 +1,8 @@
 #include <cstddef>
 #include <functional>
+#include <latch>
 #include <string>
+#include <thread>
 
 #include "shop_fixture.hpp"
 
@@ -174,4 +176,48 @@ TEST(RefusingExecutor, TakesWhatItMadeWhileActivatingWithIt) {
     EXPECT_EQ(live_component_executors, 0);
     journal.clear();
   }
+}
+
+// A client that is making the facet of a component on another thread while the component is
+// refused gets no facet: the servant that it made goes too.
+TEST(RefusingExecutor, LeavesNoFacetToAClientThatAskedForItMeanwhile) {
+  {
+    VESK::Session_Container container(the_orb());
+    const DepotHome_var depot_home =
+        install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+    const std::size_t installed = container.installed();
+
+    std::latch asking(1);
+    std::latch refused(1);
+    std::thread client;
+    std::string raised;
+    at_step = [&](const std::string& step) {
+      if (step == "dock") {
+        asking.count_down();
+        refused.wait();
+      }
+    };
+    while_activating = [&](Components::SessionContext_ptr context) {
+      const Depot_var self = Depot::_narrow(CORBA::Object_var(context->get_CCM_object()));
+      client = std::thread([&raised, self] {
+        try {
+          Trade::Supplier_var(self->provide_dock());
+        } catch (const CORBA::Exception& exception) {
+          raised = exception._name();
+        }
+      });
+      asking.wait();
+      throw Components::CCMException();
+    };
+    EXPECT_THROW(depot_home->create(), Components::CreateFailure);
+    refused.count_down();
+    client.join();
+    while_activating = nullptr;
+    at_step = nullptr;
+
+    EXPECT_EQ(raised, "OBJECT_NOT_EXIST");
+    EXPECT_EQ(container.installed(), installed);
+  }
+  EXPECT_EQ(live_component_executors, 0);
+  journal.clear();
 }

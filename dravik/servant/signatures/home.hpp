@@ -43,10 +43,9 @@ inline const Signature ACTIVATE_COMPONENT{.result = "${component}_ptr",
                                           .parameters = {"${component_executor}_ptr _vesk_exe"},
                                           .raises = {CCM_EXCEPTION}};
 
-inline const Signature PASSIVATE_COMPONENT{
-    .name = "_vesk_passivate_component",
-    .parameters = {"${component}_ptr _vesk_comp", "const ::PortableServer::ObjectId &_vesk_oid"},
-    .raises = {CCM_EXCEPTION}};
+inline const Signature PASSIVATE_COMPONENT{.name = "_vesk_passivate_component",
+                                           .parameters = {"${component}_ptr _vesk_comp"},
+                                           .raises = {CCM_EXCEPTION}};
 
 // No member: the container looks it up by name in the library, to get the home's servant.
 inline const Signature CREATOR{.result = R"(extern "C" ${export} ::PortableServer::Servant)",

@@ -268,19 +268,22 @@ class ServantEmitter final : private Emitter {
     close_block();
   }
 
-  // Takes the facets and consumers that were made out of the servant, and uninstalls them. What
-  // the container raises is dropped, for what the activation raised to be passed on as it was.
+  // Takes the component's reference out of the context, so that no facet or consumer is made for it
+  // any more, and the facets and consumers that were made out of the servant, and uninstalls them.
+  // What the container raises is dropped, for what the activation raised to be passed on as it was.
   void uninstall_what_was_made() const {
     std::vector<MadeOnFirstUse> made;
     walk_ports<ProvidesEmitter, ConsumesEmitter>(
         context_, component_, [&made](const auto& port) { made.push_back(port.made()); });
-    if (made.empty()) {
-      return;
-    }
-    std::string taken;
+    std::string taken = "_vesk_gone = this->context_->component_._retn ();\n";
     for (std::size_t index = 0; index < made.size(); ++index) {
       taken += "_vesk_made[" + std::to_string(index) + "] = this->" + made[index].member +
                "._retn ();\n";
+    }
+    write("::CORBA::Object_var _vesk_gone;\n");
+    if (made.empty()) {
+      write("\n" + locked(COMPONENT_LOCK, taken) + "\n");
+      return;
     }
     write("::CORBA::Object_var _vesk_made[${count}];\n\n" + locked(COMPONENT_LOCK, taken) + R"(
       for (int _vesk_i = 0; _vesk_i < ${count}; ++_vesk_i)

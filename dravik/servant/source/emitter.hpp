@@ -18,6 +18,12 @@ inline constexpr std::string_view NO_INTERFACE_REPOSITORY = R"(
   ::CORBA::IRObject::_nil ());
 )";
 
+// A text that a raw literal gives, as it stands within another.
+inline std::string_view without_opening_lines(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of('\n'), text.size()));
+  return text;
+}
+
 // What the glue shares between calls is read and written only in a block that holds the lock that
 // guards it: `lock` is the context's for what a component holds, and the map's for what a home
 // holds. Calls may come at once on any threads, and one may come back into the glue from within
@@ -25,9 +31,8 @@ inline constexpr std::string_view NO_INTERFACE_REPOSITORY = R"(
 // reference) and take no other lock: they take what the call needs, and the call goes on without
 // the lock.
 inline std::string locked(std::string_view lock, std::string_view statements) {
-  statements.remove_prefix(std::min(statements.find_first_not_of('\n'), statements.size()));
   return "{\n::GUB_Guard< ::GUB_SYNCH_MUTEX> _vesk_guard (" + std::string(lock) + ");\n\n" +
-         std::string(statements) + "}\n";
+         std::string(without_opening_lines(statements)) + "}\n";
 }
 
 // Opens the loop of for_each_component.
@@ -110,7 +115,7 @@ class Emitter : public EmitterBase {
   // `_vesk_entry.int_id_`, with nothing else that is written to the map meanwhile.
   void for_each_component(std::string_view body) const {
     write(locked("this->component_map_.mutex ()",
-                 std::string(WALK_COMPONENTS) + std::string(body) + "}\n") +
+                 std::string(WALK_COMPONENTS) + std::string(without_opening_lines(body)) + "}\n") +
           "\n");
   }
 

@@ -86,10 +86,9 @@ class HomeEmitter final : private Emitter {
 
   // A home removes only the components that it created. Those of another home stay in its map, for
   // it to remove. A component whose executor fails to become passive is removed all the same, as
-  // the home and the container let it go first, and the client gets RemoveFailure. The component is
-  // found among the servants that the home held when the call began, each kept alive meanwhile; one
-  // that another call removes in the meantime is not found, and where two calls remove one
-  // component, the one that takes it out of the map removes it.
+  // the container lets it go first, and the client gets RemoveFailure. The component is looked for
+  // among the servants that the home held when the call began, each kept alive meanwhile; one that
+  // the container has let go of by then is on its way out, and passed over.
   void remove_component() const {
     open_definition(Home::REMOVE_COMPONENT);
     write(R"(
@@ -104,51 +103,40 @@ class HomeEmitter final : private Emitter {
         GUB_THROW (::CORBA::INTERNAL ());
       }
 
-      typedef ::GUB_Active_Map_Manager<
-      ${component_map}::ENTRY> _vesk_held_map;
-
-      _vesk_held_map _vesk_components;
+      ::GUB_Active_Map_Manager< ::PortableServer::ServantBase_var> _vesk_servants;
       ::GUB_Active_Map_Manager_Key _vesk_key;
 
     )");
     for_each_component(R"(
       _vesk_entry.int_id_->_add_ref ();
-      _vesk_components.bind (_vesk_entry, _vesk_key);
+      _vesk_servants.bind (
+      ::PortableServer::ServantBase_var (_vesk_entry.int_id_),
+      _vesk_key);
     )");
     write(R"(
       ::CORBA::Boolean _vesk_created = 0;
-      ::PortableServer::ObjectId _vesk_oid;
 
-      _vesk_held_map::iterator _vesk_end = _vesk_components.end ();
+      ::GUB_Active_Map_Manager< ::PortableServer::ServantBase_var>::iterator _vesk_end =
+      _vesk_servants.end ();
 
-      for (_vesk_held_map::iterator _vesk_iter = _vesk_components.begin ();
-      _vesk_iter != _vesk_end;
+      for (::GUB_Active_Map_Manager< ::PortableServer::ServantBase_var>::iterator _vesk_iter =
+      _vesk_servants.begin ();
+      ! _vesk_created && _vesk_iter != _vesk_end;
       ++_vesk_iter)
       {
-        _vesk_held_map::ENTRY &_vesk_held = *_vesk_iter;
-        ::PortableServer::ServantBase_var _vesk_safe (_vesk_held.int_id_.int_id_);
-
         GUB_TRY_NEW_ENV
         {
-          if (! _vesk_created)
-          {
-            ::CORBA::Object_var _vesk_obj =
-            this->container_->get_objref (
-            _vesk_held.int_id_.int_id_
-            GUB_ENV_ARG_PARAMETER);
-            GUB_TRY_CHECK;
+          ::CORBA::Object_var _vesk_obj =
+          this->container_->get_objref (
+          (*_vesk_iter).int_id_.in ()
+          GUB_ENV_ARG_PARAMETER);
+          GUB_TRY_CHECK;
 
-            _vesk_created =
-            _vesk_obj->_is_equivalent (
-            _vesk_comp.in ()
-            GUB_ENV_ARG_PARAMETER);
-            GUB_TRY_CHECK;
-
-            if (_vesk_created)
-            {
-              _vesk_oid = _vesk_held.int_id_.ext_id_;
-            }
-          }
+          _vesk_created =
+          _vesk_obj->_is_equivalent (
+          _vesk_comp.in ()
+          GUB_ENV_ARG_PARAMETER);
+          GUB_TRY_CHECK;
         }
         GUB_CATCHANY
         {
@@ -167,8 +155,7 @@ class HomeEmitter final : private Emitter {
     )");
     call_raising(Home::REMOVE_COMPONENT,
                  "this->_vesk_passivate_component (\n"
-                 "_vesk_comp.in (),\n"
-                 "_vesk_oid\n"
+                 "_vesk_comp.in ()\n"
                  "GUB_ENV_ARG_PARAMETER);",
                  Home::PASSIVATE_COMPONENT.raises,
                  std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
@@ -269,28 +256,27 @@ class HomeEmitter final : private Emitter {
     close_block();
   }
 
-  // The component leaves the map before the container lets it go, so that no other call finds it
-  // on its way out, and only the call that takes it out of the map goes on to remove it.
+  // Where two calls remove one component at once, the container lets it go for one of them, and
+  // the other meets the system exception that the container raises.
   void passivate_component() const {
     define(Home::PASSIVATE_COMPONENT, R"(
-      ${component_servant} *_vesk_servant = 0;
-
-      if (this->component_map_.unbind (_vesk_oid, _vesk_servant) != 0)
-      {
-        GUB_THROW (::CORBA::BAD_PARAM ());
-      }
-
-      ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
-      ::PortableServer::ObjectId_var _vesk_id;
+      ::PortableServer::ObjectId_var _vesk_oid;
 
       this->container_->uninstall_component (
       _vesk_comp,
-      _vesk_id.out ()
+      _vesk_oid.out ()
       GUB_ENV_ARG_PARAMETER);
       GUB_CHECK;
 
-      _vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
-      GUB_CHECK;
+      ${component_servant} *_vesk_servant = 0;
+
+      if (this->component_map_.unbind (_vesk_oid.in (), _vesk_servant) == 0)
+      {
+        ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
+
+        _vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
+        GUB_CHECK;
+      }
     )");
   }
 

@@ -13,7 +13,10 @@ class Dock final : public Executor<Trade::CCM_Supplier> {
 class DepotExecutor final
     : public SessionExecutor<Executor<DepotImpl::DepotExec>, DepotImpl::DepotExec_Context> {
  public:
-  Trade::CCM_Supplier_ptr get_dock() override { return new Dock; }
+  Trade::CCM_Supplier_ptr get_dock() override {
+    take_step("dock");
+    return new Dock;
+  }
 
   void push_sales(Shop::Sold* event) override { consume("sales", event); }
   void push_statistics(Shop::Sold* event) override { consume("statistics", event); }

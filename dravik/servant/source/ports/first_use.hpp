@@ -19,7 +19,9 @@ struct MadeOnFirstUse {
 // The body of an operation that returns the reference that the servant keeps in ${member}, of the
 // interface ${reference}, and that the first call makes: `make` installs a servant, leaves its
 // reference in _vesk_obj and narrows that into _vesk_new. Calls that come at once may each make
-// one, and only the first that is kept stays installed, so every caller gets the same reference.
+// one, and only the first that is kept stays installed, so every caller gets the same reference. A
+// servant that is made while the component is not active, as after its executor refused the
+// activation, is not kept either, and the caller learns that the component is gone.
 inline std::string made_on_first_use(std::string_view make) {
   return R"(
     ${reference}_var _vesk_kept;
@@ -34,7 +36,9 @@ inline std::string made_on_first_use(std::string_view make) {
          R"(::CORBA::Boolean _vesk_first = 0;
 
   )" + locked(COMPONENT_LOCK, R"(
-    _vesk_first = ::CORBA::is_nil (this->${member}.in ());
+    _vesk_first =
+    ! ::CORBA::is_nil (this->context_->component_.in ())
+    && ::CORBA::is_nil (this->${member}.in ());
 
     if (_vesk_first)
     {
@@ -43,13 +47,26 @@ inline std::string made_on_first_use(std::string_view make) {
 
     _vesk_kept = this->${member};
   )") + R"(
-    // Another call made one at the same time, and the servant that it made is kept.
     if (! _vesk_first)
     {
-      this->container_->uninstall_servant (
-      _vesk_obj.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${reference}::_nil ());
+      GUB_TRY_NEW_ENV
+      {
+        this->container_->uninstall_servant (
+        _vesk_obj.in ()
+        GUB_ENV_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+      }
+      GUB_CATCHANY
+      {
+      }
+      GUB_ENDTRY;
+    }
+
+    if (::CORBA::is_nil (_vesk_kept.in ()))
+    {
+      GUB_THROW_RETURN (
+      ::CORBA::OBJECT_NOT_EXIST (),
+      ${reference}::_nil ());
     }
 
     return _vesk_kept._retn ();
