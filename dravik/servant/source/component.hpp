@@ -292,8 +292,10 @@ class ServantEmitter final : private Emitter {
         {
           GUB_TRY_NEW_ENV
           {
-            this->container_->uninstall_servant (
-            _vesk_made[_vesk_i].in ()
+            ::PortableServer::ObjectId_var _vesk_oid;
+            this->container_->uninstall_component (
+            _vesk_made[_vesk_i].in (),
+            _vesk_oid.out ()
             GUB_ENV_ARG_PARAMETER);
             GUB_TRY_CHECK;
           }

@@ -34,12 +34,6 @@ CORBA::Object_ptr Session_Container::install_servant(PortableServer::Servant ser
   return install_component(servant, id.out());
 }
 
-void Session_Container::uninstall_servant(CORBA::Object_ptr servant)
-    GUB_THROW_SPEC((CORBA::SystemException)) {
-  PortableServer::ObjectId_var id;
-  deactivate(servant, id.out());
-}
-
 CORBA::Object_ptr Session_Container::install_component(PortableServer::Servant servant,
                                                        PortableServer::ObjectId_out id)
     GUB_THROW_SPEC((CORBA::SystemException)) {
@@ -51,21 +45,16 @@ CORBA::Object_ptr Session_Container::install_component(PortableServer::Servant s
 void Session_Container::uninstall_component(CORBA::Object_ptr component,
                                             PortableServer::ObjectId_out id)
     GUB_THROW_SPEC((CORBA::SystemException)) {
-  deactivate(component, id);
-  if (after_uninstalling) {
-    after_uninstalling();
-  }
-}
-
-void Session_Container::deactivate(CORBA::Object_ptr object, PortableServer::ObjectId_out id)
-    GUB_THROW_SPEC((CORBA::SystemException)) {
   try {
-    id = adapter->reference_to_id(object);
+    id = adapter->reference_to_id(component);
     adapter->deactivate_object(*id.ptr());
   } catch (const CORBA::UserException&) {
     throw CORBA::OBJECT_NOT_EXIST();
   }
   --installed_;
+  if (after_uninstalling) {
+    after_uninstalling();
+  }
 }
 
 CORBA::Object_ptr Session_Container::get_objref(PortableServer::Servant servant)

@@ -51,8 +51,10 @@ inline std::string made_on_first_use(std::string_view make) {
     {
       GUB_TRY_NEW_ENV
       {
-        this->container_->uninstall_servant (
-        _vesk_obj.in ()
+        ::PortableServer::ObjectId_var _vesk_oid;
+        this->container_->uninstall_component (
+        _vesk_obj.in (),
+        _vesk_oid.out ()
         GUB_ENV_ARG_PARAMETER);
         GUB_TRY_CHECK;
       }

@@ -9,9 +9,9 @@
 
 namespace VESK {
 
-// Keeps servants active in an object adapter of its own. Only one may exist at a time. Servants
-// rely on it to raise nothing but system exceptions, and may call it on any thread: one whose
-// object is not active meets OBJECT_NOT_EXIST.
+// Keeps servants active in an object adapter of its own, and uninstalls any of them, component or
+// not. Only one may exist at a time. Servants rely on it to raise nothing but system exceptions,
+// and may call it on any thread: one whose object is not active meets OBJECT_NOT_EXIST.
 class Session_Container {
  public:
   explicit Session_Container(CORBA::ORB_ptr orb);
@@ -21,7 +21,6 @@ class Session_Container {
 
   CORBA::Object_ptr install_servant(PortableServer::Servant servant)
       GUB_THROW_SPEC((CORBA::SystemException));
-  void uninstall_servant(CORBA::Object_ptr servant) GUB_THROW_SPEC((CORBA::SystemException));
   CORBA::Object_ptr install_component(PortableServer::Servant servant,
                                       PortableServer::ObjectId_out id)
       GUB_THROW_SPEC((CORBA::SystemException));
@@ -37,10 +36,6 @@ class Session_Container {
   std::function<void()> after_uninstalling;
 
  private:
-  // Raises OBJECT_NOT_EXIST for an object that is not active.
-  void deactivate(CORBA::Object_ptr object, PortableServer::ObjectId_out id)
-      GUB_THROW_SPEC((CORBA::SystemException));
-
   std::atomic<std::size_t> installed_{0};
 };
 
