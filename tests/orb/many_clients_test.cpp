@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <latch>
 #include <set>
 #include <string>
@@ -91,8 +92,6 @@ class Stage {
   ManyClients::Targets targets_;
 };
 
-const Where PLACES[] = {Where::HERE, Where::OVER_TCP};
-
 std::string tag_of(Where where) { return where == Where::HERE ? "here" : "there"; }
 
 Journal journal_now() {
@@ -100,28 +99,35 @@ Journal journal_now() {
   return std::exchange(journal, {});
 }
 
-// The home holds what it held before: the components that the clients removed are gone, and those
-// that they did not are still found. Its executor keeps the executor of every store.
-TEST(ManyClients, CreateFindAndRemoveComponentsOfOneHome) {
-  for (const Where where : PLACES) {
+// Runs the clients of `use` in this process and then over TCP, each time on a stage of its own, and
+// expects that every call went well. `check` then looks at what they left on the stage, given how
+// many servants were installed before they began. No executor outlives its stage.
+void everywhere(
+    Use use, const std::function<void(Stage& stage, std::size_t installed, Where where)>& check) {
+  for (const Where where : {Where::HERE, Where::OVER_TCP}) {
     SCOPED_TRACE(tag_of(where));
     {
       Stage stage;
       const std::size_t installed = stage.container.installed();
-      const int executors = live_component_executors;
-
-      EXPECT_EQ(stage.call_at_once(Use::HOMES, where, tag_of(where)), Failures{});
-
-      EXPECT_EQ(stage.container.installed(), installed);
-      EXPECT_EQ(live_component_executors,
-                executors + ManyClients::THREADS * ManyClients::HOMES_ROUNDS);
-      // The finder finds the store that was there before, and makes no other.
-      EXPECT_TRUE(Shop::Store_var(stage.targets().store_home->find("corner"))
-                      ->_is_equivalent(stage.targets().store));
-      EXPECT_EQ(stage.container.installed(), installed);
+      EXPECT_EQ(stage.call_at_once(use, where, tag_of(where)), Failures{});
+      check(stage, installed, where);
     }
     EXPECT_EQ(live_component_executors, 0);
   }
+}
+
+// The home holds what it held before: the components that the clients removed are gone, and those
+// that they did not are still found. Its executor keeps the executor of every store.
+TEST(ManyClients, CreateFindAndRemoveComponentsOfOneHome) {
+  everywhere(Use::HOMES, [](Stage& stage, std::size_t installed, Where) {
+    EXPECT_EQ(stage.container.installed(), installed);
+    // Those of the store and the depot of the stage, and of every store that the clients opened.
+    EXPECT_EQ(live_component_executors, 2 + ManyClients::THREADS * ManyClients::HOMES_ROUNDS);
+    // The finder finds the store that was there before, and makes no other.
+    EXPECT_TRUE(Shop::Store_var(stage.targets().store_home->find("corner"))
+                    ->_is_equivalent(stage.targets().store));
+    EXPECT_EQ(stage.container.installed(), installed);
+  });
 }
 
 // Where every client removes one component at once, one of them removes it, and the others learn
@@ -159,65 +165,38 @@ TEST(ManyClients, RemoveOneComponentAtOnce) {
 // Every event reaches the consumer at least once, through the subscription of the client that
 // published it, and no subscription is left.
 TEST(ManyClients, SubscribePublishAndUnsubscribeOnOnePort) {
-  for (const Where where : PLACES) {
-    SCOPED_TRACE(tag_of(where));
-    {
-      Stage stage;
-      const std::size_t installed = stage.container.installed();
-
-      EXPECT_EQ(stage.call_at_once(Use::PUBLISHING, where, tag_of(where)), Failures{});
-
-      const Journal consumed = journal_now();
-      const std::set<std::string> heard(consumed.begin(), consumed.end());
-      for (int client = 0; client < ManyClients::THREADS; ++client) {
-        for (int round = 0; round < ManyClients::PUBLISHING_ROUNDS; ++round) {
-          const std::string event = "sales " + ManyClients::item(tag_of(where), client, round);
-          EXPECT_TRUE(heard.contains(event)) << event;
-        }
+  everywhere(Use::PUBLISHING, [](Stage& stage, std::size_t installed, Where where) {
+    const Journal consumed = journal_now();
+    const std::set<std::string> heard(consumed.begin(), consumed.end());
+    for (int client = 0; client < ManyClients::THREADS; ++client) {
+      for (int round = 0; round < ManyClients::PUBLISHING_ROUNDS; ++round) {
+        const std::string event = "sales " + ManyClients::item(tag_of(where), client, round);
+        EXPECT_TRUE(heard.contains(event)) << event;
       }
-      stage.targets().store->sell("bread");
-      EXPECT_EQ(journal_now(), Journal{});
-      EXPECT_EQ(stage.container.installed(), installed + 1);  // The consumer.
     }
-    EXPECT_EQ(live_component_executors, 0);
-  }
+    stage.targets().store->sell("bread");
+    EXPECT_EQ(journal_now(), Journal{});
+    EXPECT_EQ(stage.container.installed(), installed + 1);  // The consumer.
+  });
 }
 
 // Each connection that a client made, one client took back, so none is left.
 TEST(ManyClients, ConnectUseAndDisconnectSimplexPorts) {
-  for (const Where where : PLACES) {
-    SCOPED_TRACE(tag_of(where));
-    {
-      Stage stage;
-      const std::size_t installed = stage.container.installed();
-
-      EXPECT_EQ(stage.call_at_once(Use::CONNECTIONS, where, tag_of(where)), Failures{});
-
-      EXPECT_THROW(stage.targets().store->order("tea"), Trade::Refused);
-      journal_now();
-      stage.targets().store->report_missing("salt");
-      EXPECT_EQ(journal_now(), Journal{});
-      EXPECT_EQ(stage.container.installed(), installed + 2);  // The dock and a consumer.
-    }
-    EXPECT_EQ(live_component_executors, 0);
-  }
+  everywhere(Use::CONNECTIONS, [](Stage& stage, std::size_t installed, Where) {
+    EXPECT_THROW(stage.targets().store->order("tea"), Trade::Refused);
+    journal_now();
+    stage.targets().store->report_missing("salt");
+    EXPECT_EQ(journal_now(), Journal{});
+    EXPECT_EQ(stage.container.installed(), installed + 2);  // The dock and a consumer.
+  });
 }
 
 // However many clients ask at once, each port of a component has one servant.
 TEST(ManyClients, AskForTheFacetsAndConsumersOfNewComponents) {
-  for (const Where where : PLACES) {
-    SCOPED_TRACE(tag_of(where));
-    {
-      Stage stage;
-      const std::size_t installed = stage.container.installed();
-
-      EXPECT_EQ(stage.call_at_once(Use::FIRST_USE, where, tag_of(where)), Failures{});
-
-      EXPECT_EQ(stage.container.installed(),
-                installed + ManyClients::DEPOTS * (1 + ManyClients::PORTS_OF_A_DEPOT));
-    }
-    EXPECT_EQ(live_component_executors, 0);
-  }
+  everywhere(Use::FIRST_USE, [](Stage& stage, std::size_t installed, Where) {
+    EXPECT_EQ(stage.container.installed(),
+              installed + ManyClients::DEPOTS * (1 + ManyClients::PORTS_OF_A_DEPOT));
+  });
 }
 
 }  // namespace

@@ -76,20 +76,6 @@ class ConsumesEmitter final : public PortEmitter<SemanticGraph::Consumer> {
       new ::${composition}::${glue}::${class}::${consumer} (
       this->executor_.in (),
       this->context_);
-      ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
-
-      ::CORBA::Object_var _vesk_obj =
-      this->container_->install_servant (
-      _vesk_svt
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${type}Consumer::_nil ());
-
-      ${type}Consumer_var _vesk_new =
-      ${type}Consumer::_narrow (
-      _vesk_obj.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${type}Consumer::_nil ());
-
     )"),
            std::move(placeholders));
   }

@@ -17,11 +17,11 @@ struct MadeOnFirstUse {
 };
 
 // The body of an operation that returns the reference that the servant keeps in ${member}, of the
-// interface ${reference}, and that the first call makes: `make` installs a servant, leaves its
-// reference in _vesk_obj and narrows that into _vesk_new. Calls that come at once may each make
-// one, and only the first that is kept stays installed, so every caller gets the same reference. A
-// servant that is made while the component is not active, as after its executor refused the
-// activation, is not kept either, and the caller learns that the component is gone.
+// interface ${reference}, and that the first call makes: `make` leaves a new servant in _vesk_svt,
+// which is installed. Calls that come at once may each make one, and only the first that is kept
+// stays installed, so every caller gets the same reference. A servant that is made while the
+// component is not active, as after its executor refused the activation, is not kept either, and
+// the caller learns that the component is gone.
 inline std::string made_on_first_use(std::string_view make) {
   return R"(
     ${reference}_var _vesk_kept;
@@ -33,7 +33,22 @@ inline std::string made_on_first_use(std::string_view make) {
       return _vesk_kept._retn ();
     }
   )" + std::string(make) +
-         R"(::CORBA::Boolean _vesk_first = 0;
+         R"(
+    ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
+
+    ::CORBA::Object_var _vesk_obj =
+    this->container_->install_servant (
+    _vesk_svt
+    GUB_ENV_ARG_PARAMETER);
+    GUB_CHECK_RETURN (${reference}::_nil ());
+
+    ${reference}_var _vesk_new =
+    ${reference}::_narrow (
+    _vesk_obj.in ()
+    GUB_ENV_ARG_PARAMETER);
+    GUB_CHECK_RETURN (${reference}::_nil ());
+
+    ::CORBA::Boolean _vesk_first = 0;
 
   )" + locked(COMPONENT_LOCK, R"(
     _vesk_first =

@@ -35,21 +35,6 @@ class ProvidesEmitter final : public PortEmitter<SemanticGraph::Provider> {
       new ::${composition}::${facet_servant} (
       _vesk_fexe.in (),
       this->context_);
-
-      ::PortableServer::ServantBase_var _vesk_safe_servant (_vesk_svt);
-
-      ::CORBA::Object_var _vesk_obj =
-      this->container_->install_servant (
-      _vesk_svt
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${type}::_nil ());
-
-      ${type}_var _vesk_new =
-      ${type}::_narrow (
-      _vesk_obj.in ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK_RETURN (${type}::_nil ());
-
     )"),
            std::move(placeholders));
   }
