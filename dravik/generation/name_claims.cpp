@@ -373,8 +373,14 @@ bool NameClaims::claim(const Place& place, std::string_view name, const Claimant
   Claims& claims = claims_in(place, claimant);
   const auto [found, is_new] = claims.insert(name, claims.hash(name), claimant, mapped);
   if (!is_new) {
+    // Anyone may open a module again, but only in the spelling that it has: where names meet in
+    // other letters, as in IDL, a module of another spelling is another declaration of the name,
+    // and is refused even for the sources, as a module and another declaration are.
     if (!same_text(identity(found->claimant), identity(claimant))) {
       refuse_unless_both_source(scope, name, found->claimant, claimant);
+    } else if (found->claimant.identity == Claimant::Identity::MODULE &&
+               claims.name(*found) != name) {
+      refuse(scope, name, found->claimant, claimant);
     }
     return false;
   }
@@ -578,10 +584,14 @@ void NameClaims::refuse_unless_both_source(std::string_view scope, std::string_v
   const bool is_module = owner.identity == Claimant::Identity::MODULE;
   if (!owner.is_source || !claimant.is_source ||
       is_module != (claimant.identity == Claimant::Identity::MODULE)) {
-    throw GenerationError("error: the name " + scoped(scope, name) +
-                          " would be generated for both " + describe(owner) + " and " +
-                          describe(claimant));
+    refuse(scope, name, owner, claimant);
   }
+}
+
+void NameClaims::refuse(std::string_view scope, std::string_view name, const Claimant& owner,
+                        const Claimant& claimant) const {
+  throw GenerationError("error: the name " + scoped(scope, name) + " would be generated for both " +
+                        describe(owner) + " and " + describe(claimant));
 }
 
 std::string NameClaims::describe(const Claimant& claimant) const {

@@ -23,7 +23,7 @@ struct Claimant {
   enum class Identity {
     NAME,           // Its scoped name, or the text that names what is no declaration.
     KIND_AND_NAME,  // Its description: two declarations of one name but of different kinds meet.
-    MODULE,         // Modules, and the namespaces of C++, may be opened again by anyone.
+    MODULE,         // Modules and C++ namespaces may be opened again by anyone, in one spelling.
   };
 
   // The scoped name of the declaration of the source, or a text such as "the include guard". It
@@ -225,6 +225,8 @@ class NameClaims {
   static Claimant derived(const Claimant& declared, Mapped mapped);
   void refuse_unless_both_source(std::string_view scope, std::string_view name,
                                  const Claimant& owner, const Claimant& claimant) const;
+  [[noreturn]] void refuse(std::string_view scope, std::string_view name, const Claimant& owner,
+                           const Claimant& claimant) const;
   std::string describe(const Claimant& claimant) const;
   std::string_view separator(std::string_view scope) const;
 
