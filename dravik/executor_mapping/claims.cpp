@@ -94,8 +94,9 @@ void MappingClaims::claim(SemanticGraph::UnconstrainedInterface& interface) {
   claims_.forget(declared);
 }
 
-// The IDL of a source has passed its compilers, but the names of its compositions reach IDL first
-// in the mapping, where a keyword in other letters is refused.
+// The IDL of a source has passed its compilers, but the names of its compositions, and of the
+// modules around them, which the front end lets hold only compositions under any name, reach IDL
+// first in the mapping, where a keyword in other letters is refused.
 void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scope) {
   if (name.size() > LONGEST_KEYWORD) {
     return;
@@ -114,8 +115,20 @@ void MappingClaims::refuse_keyword(const std::string& name, const Nameable& scop
 }
 
 void MappingClaims::claim(SemanticGraph::Composition& composition) {
+  // Only a composition opens a module that the sources need not have opened, and so may meet a
+  // module of the component model in other letters.
+  if (!holds_component_model_) {
+    holds_component_model_ = true;
+    for (const std::string_view model : COMPONENT_MODEL_MODULES) {
+      claims_.claim("", model.substr(2), Claimant::module("module", model));
+    }
+  }
   const std::string& module = composition.scoped_name().str();
   refuse_keyword(composition.name().str(), *composition.enclosing_scope());
+  for (const SemanticGraph::Scope* inner = composition.enclosing_scope();
+       const SemanticGraph::Scope* outer = inner->enclosing_scope(); inner = outer) {
+    refuse_keyword(inner->name().str(), *outer);
+  }
   const NameClaims::Place enclosing =
       claims_.place(composition.enclosing_scope()->scoped_name().str());
   claims_.claim(enclosing, composition.name().str(), Claimant::module("composition", module));

@@ -82,6 +82,7 @@ class MappingClaims {
                        const Claimant& claimant);
 
   NameClaims claims_;
+  bool holds_component_model_ = false;  // The modules of `COMPONENT_MODEL_MODULES` are claimed.
   MemberKinds kinds_;
   std::string built_;  // A member's name that is built, kept to spare an allocation for each.
 };

@@ -37,6 +37,10 @@ inline constexpr ComponentsBase SESSION_CONTEXT{"::Components::SessionContext",
                                                 Detail::SESSION_CONTEXT_MEMBERS};
 inline constexpr ComponentsBase HOME_EXECUTOR_BASE{"::Components::HomeExecutorBase", {}};
 
+// The modules that the mapping's IDL compiler finds at file scope in the IDL of the component
+// model, which the sources include, by their scoped names.
+inline constexpr std::array<std::string_view, 2> COMPONENT_MODEL_MODULES{"::Components", "::CORBA"};
+
 // The executor interfaces of a node are named "CCM_", its name and one of these.
 namespace Suffix {
 inline constexpr std::string_view MONOLITH{};
