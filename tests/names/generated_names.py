@@ -2,8 +2,9 @@
 """No name that a source may declare makes generated code that its compilers refuse.
 
 Every identifier of what dravik writes for one rich source, and of the C++ that omniidl writes for
-its mapping, is given in turn to a declaration of each kind that a slot of the source can hold. Each
-run must be refused (exit 1, a report, nothing written) or give files that omniidl and g++ accept.
+its mapping, is given in turn to a declaration of each kind that a slot of the source can hold, and
+in other letters to each kind whose name reaches the mapping's IDL. Each run must be refused (exit
+1, a report, nothing written) or give files that omniidl and g++ accept.
 A source whose own stubs omniidl or g++ refuse (an IDL keyword in other letters, a name that the
 ORB's headers define) is the front end's business, and a name that the headers of the ORB and the
 middleware take at file scope (a function of the C library) is theirs: either is only counted.
@@ -84,6 +85,18 @@ PROBES = {
             None,
         ),
     },
+    "module at file scope": {"file": ("module {n} {{ const long c{k} = 1; }};",
+                                      "module {n} {{ const long c{k} = 1; }};")},
+    "module of the module": {"module": ("module {n} {{ const long c{k} = 1; }};",
+                                        "module {n} {{ const long c{k} = 1; }};")},
+    # The front end lets a module that holds only compositions have any name.
+    "module of compositions": {
+        "composition": (
+            "module {n} {{ composition session Impl{k} {{ home executor HomeExec{k}"
+            " {{ implements Yard::ShedHome; manages Exec{k}; }}; }}; }};",
+            None,
+        ),
+    },
     "executors": {
         "composition": (
             "composition session Impl{k}"
@@ -99,6 +112,17 @@ PROBES = {
 # Kinds whose generated names add a suffix to the name given, which are also given what a name of
 # the generated files holds before its last underscore.
 STEMMED = ("facet interface", "composed component")
+
+# Kinds whose names reach the executor mapping, where IDL compares names regardless of case: they
+# are also given each name in other letters, its first letter's case changed and in capitals, so
+# that a comparison that heeds case where IDL does not is found as any other fault is.
+CASED = ("constant at file scope", "interface at file scope", "constant of the module",
+         "struct of the module", "enumerator", "operation", "attribute", "component attribute",
+         "facet interface", "composed component", "composition at file scope",
+         "composition in a module", "module at file scope", "module of the module",
+         "module of compositions", "executors")
+
+OTHER_LETTERS = (lambda name: name[0].swapcase() + name[1:], str.upper)
 
 
 class Probe:
@@ -261,6 +285,10 @@ def main():
         stems = sorted({name.rpartition("_")[0] for name in names} - set(names) - {""})
         given = [(kind, name) for kind in PROBES for name in names]
         given += [(kind, stem) for kind in STEMMED for stem in stems]
+        # One form after another, after all names, so that a group meets each name once.
+        cased = [(kind, name) for kind, name in given if kind in CASED]
+        given += [(kind, form(name)) for form in OTHER_LETTERS for kind, name in cased]
+        given = list(dict.fromkeys(given))  # A name in other letters may be one of its own.
         probes = [Probe(kind, name, number) for number, (kind, name) in enumerate(given)]
         faults = []
         accepted = []
