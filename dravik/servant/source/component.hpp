@@ -290,23 +290,8 @@ class ServantEmitter final : private Emitter {
       {
         if (! ::CORBA::is_nil (_vesk_made[_vesk_i].in ()))
         {
-          GUB_TRY_NEW_ENV
-          {
-            ::PortableServer::ObjectId_var _vesk_oid;
-            this->container_->uninstall_component (
-            _vesk_made[_vesk_i].in (),
-            _vesk_oid.out ()
-            GUB_ENV_ARG_PARAMETER);
-            GUB_TRY_CHECK;
-          }
-          GUB_CATCHANY
-          {
-          }
-          GUB_ENDTRY;
-        }
-      }
-
-    )",
+    )" + uninstall_dropping_exceptions("_vesk_made[_vesk_i].in ()") +
+              "}\n}\n\n",
           {{"count", std::to_string(made.size())}});
   }
 

@@ -35,6 +35,24 @@ inline std::string locked(std::string_view lock, std::string_view statements) {
          std::string(without_opening_lines(statements)) + "}\n";
 }
 
+// Lets the container uninstall the servant of `reference`, which leaves its identifier in
+// _vesk_oid.
+inline std::string uninstall(std::string_view reference) {
+  return "this->container_->uninstall_component (\n" + std::string(reference) +
+         ",\n_vesk_oid.out ()\nGUB_ENV_ARG_PARAMETER);\n";
+}
+
+// Runs `statements`, and drops what they raise.
+inline std::string dropping_exceptions(std::string_view statements) {
+  return "GUB_TRY_NEW_ENV\n{\n" + std::string(without_opening_lines(statements)) +
+         "GUB_TRY_CHECK;\n}\nGUB_CATCHANY\n{\n}\nGUB_ENDTRY;\n";
+}
+
+// Uninstalls the facet or consumer of `reference`, and drops what the container raises.
+inline std::string uninstall_dropping_exceptions(std::string_view reference) {
+  return dropping_exceptions("::PortableServer::ObjectId_var _vesk_oid;\n" + uninstall(reference));
+}
+
 // Opens the loop of for_each_component.
 inline constexpr std::string_view WALK_COMPONENTS = R"(
   ${component_map}::iterator _vesk_end =

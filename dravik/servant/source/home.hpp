@@ -220,18 +220,9 @@ class HomeEmitter final : private Emitter {
       }
       GUB_CATCHANY
       {
-        GUB_TRY_NEW_ENV
-        {
     )");
-    write(UNINSTALL_COMPONENT);
+    write(dropping_exceptions(UNINSTALL_COMPONENT) + "\n");
     write(R"(
-          GUB_TRY_CHECK;
-        }
-        GUB_CATCHANY
-        {
-        }
-        GUB_ENDTRY;
-
         GUB_RE_THROW;
       }
       GUB_ENDTRY;
@@ -259,14 +250,8 @@ class HomeEmitter final : private Emitter {
   // Where two calls remove one component at once, the container lets it go for one of them, and
   // the other meets the system exception that the container raises.
   void passivate_component() const {
-    define(Home::PASSIVATE_COMPONENT, R"(
-      ::PortableServer::ObjectId_var _vesk_oid;
-
-      this->container_->uninstall_component (
-      _vesk_comp,
-      _vesk_oid.out ()
-      GUB_ENV_ARG_PARAMETER);
-      GUB_CHECK;
+    define(Home::PASSIVATE_COMPONENT,
+           "::PortableServer::ObjectId_var _vesk_oid;\n\n" + uninstall("_vesk_comp") + R"(GUB_CHECK;
 
       ${component_servant} *_vesk_servant = 0;
 
@@ -308,12 +293,7 @@ class HomeEmitter final : private Emitter {
   }
 
   // Undoes what install_component did for the component of `objref` and `oid`.
-  static constexpr std::string_view UNINSTALL_COMPONENT = R"(
-    this->container_->uninstall_component (
-    _vesk_objref.in (),
-    _vesk_oid.out ()
-    GUB_ENV_ARG_PARAMETER);
-  )";
+  inline static const std::string UNINSTALL_COMPONENT = uninstall("_vesk_objref.in ()");
 
   const Block& block_;
 };

@@ -61,22 +61,8 @@ inline std::string made_on_first_use(std::string_view make) {
     }
 
     _vesk_kept = this->${member};
-  )") + R"(
-    if (! _vesk_first)
-    {
-      GUB_TRY_NEW_ENV
-      {
-        ::PortableServer::ObjectId_var _vesk_oid;
-        this->container_->uninstall_component (
-        _vesk_obj.in (),
-        _vesk_oid.out ()
-        GUB_ENV_ARG_PARAMETER);
-        GUB_TRY_CHECK;
-      }
-      GUB_CATCHANY
-      {
-      }
-      GUB_ENDTRY;
+  )") + "\nif (! _vesk_first)\n{\n" +
+         uninstall_dropping_exceptions("_vesk_obj.in ()") + R"(
     }
 
     if (::CORBA::is_nil (_vesk_kept.in ()))
