@@ -26,31 +26,14 @@ using Failures = std::vector<std::string>;
 // over TCP on the loopback interface.
 enum class Where { HERE, OVER_TCP };
 
-// The homes, a store and a depot in a container of their own, as the clients find them.
-class Stage {
+// Premises of their own, which the clients of one use call.
+class Stage : public ShopPremises {
  public:
-  Stage()
-      : targets_{
-            install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor()),
-            install_home<Shop::Chain::StoreHome>(container, createStoreHome_Servant,
-                                                 make_store_home_executor()),
-            {},
-            {}} {
-    targets_.store = targets_.store_home->open("corner", 2);
-    targets_.depot = targets_.depot_home->create();
-    const std::lock_guard guard(journal_lock);
-    journal.clear();
-  }
-
   // Runs the clients of `use`, and gives what they found amiss.
   Failures call_at_once(Use use, Where where, const std::string& tag) {
-    return where == Where::HERE ? ManyClients::call_at_once(use, targets_, tag)
+    return where == Where::HERE ? ManyClients::call_at_once(use, targets(), tag)
                                 : from_another_process(use, tag);
   }
-
-  const ManyClients::Targets& targets() const { return targets_; }
-
-  VESK::Session_Container container{the_orb()};
 
  private:
   // The clients' process reports each failure on standard error, and exits with 0 if there is none.
@@ -58,8 +41,8 @@ class Stage {
     std::vector<std::string> words{"/proc/self/exe", "--clients",
                                    ManyClients::USES[static_cast<int>(use)], tag};
     for (CORBA::Object_ptr target :
-         {CORBA::Object_ptr(targets_.depot_home.in()), CORBA::Object_ptr(targets_.store_home.in()),
-          CORBA::Object_ptr(targets_.store.in()), CORBA::Object_ptr(targets_.depot.in())}) {
+         {CORBA::Object_ptr(depot_home.in()), CORBA::Object_ptr(store_home.in()),
+          CORBA::Object_ptr(store.in()), CORBA::Object_ptr(depot.in())}) {
       words.emplace_back(CORBA::String_var(the_orb()->object_to_string(target)).in());
     }
     std::vector<char*> arguments;
@@ -89,15 +72,10 @@ class Stage {
     return {};
   }
 
-  ManyClients::Targets targets_;
+  ManyClients::Targets targets() const { return {depot_home, store_home, store, depot}; }
 };
 
 std::string tag_of(Where where) { return where == Where::HERE ? "here" : "there"; }
-
-Journal journal_now() {
-  const std::lock_guard guard(journal_lock);
-  return std::exchange(journal, {});
-}
 
 // Runs the clients of `use` in this process and then over TCP, each time on a stage of its own, and
 // expects that every call went well. `check` then looks at what they left on the stage, given how
@@ -124,8 +102,7 @@ TEST(ManyClients, CreateFindAndRemoveComponentsOfOneHome) {
     // Those of the store and the depot of the stage, and of every store that the clients opened.
     EXPECT_EQ(live_component_executors, 2 + ManyClients::THREADS * ManyClients::HOMES_ROUNDS);
     // The finder finds the store that was there before, and makes no other.
-    EXPECT_TRUE(Shop::Store_var(stage.targets().store_home->find("corner"))
-                    ->_is_equivalent(stage.targets().store));
+    EXPECT_TRUE(Shop::Store_var(stage.store_home->find("corner"))->_is_equivalent(stage.store));
     EXPECT_EQ(stage.container.installed(), installed);
   });
 }
@@ -137,8 +114,8 @@ TEST(ManyClients, RemoveOneComponentAtOnce) {
     Stage stage;
     const std::size_t installed = stage.container.installed();
     for (int round = 0; round < 100; ++round) {
-      const Depot_var depot = stage.targets().depot_home->create();
-      journal_now();
+      const Depot_var depot = stage.depot_home->create();
+      take_journal();
       std::latch all_clients(ManyClients::THREADS);
       std::atomic<int> removed = 0;
       {
@@ -147,7 +124,7 @@ TEST(ManyClients, RemoveOneComponentAtOnce) {
           clients.emplace_back([&] {
             all_clients.arrive_and_wait();
             try {
-              stage.targets().depot_home->remove_component(depot);
+              stage.depot_home->remove_component(depot);
               ++removed;
             } catch (const CORBA::SystemException&) {
             }
@@ -155,7 +132,7 @@ TEST(ManyClients, RemoveOneComponentAtOnce) {
         }
       }
       EXPECT_EQ(removed, 1);
-      EXPECT_EQ(journal_now(), (Journal{"passivate", "remove"}));
+      EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
       EXPECT_EQ(stage.container.installed(), installed);
     }
   }
@@ -166,7 +143,7 @@ TEST(ManyClients, RemoveOneComponentAtOnce) {
 // published it, and no subscription is left.
 TEST(ManyClients, SubscribePublishAndUnsubscribeOnOnePort) {
   everywhere(Use::PUBLISHING, [](Stage& stage, std::size_t installed, Where where) {
-    const Journal consumed = journal_now();
+    const Journal consumed = take_journal();
     const std::set<std::string> heard(consumed.begin(), consumed.end());
     for (int client = 0; client < ManyClients::THREADS; ++client) {
       for (int round = 0; round < ManyClients::PUBLISHING_ROUNDS; ++round) {
@@ -174,8 +151,8 @@ TEST(ManyClients, SubscribePublishAndUnsubscribeOnOnePort) {
         EXPECT_TRUE(heard.contains(event)) << event;
       }
     }
-    stage.targets().store->sell("bread");
-    EXPECT_EQ(journal_now(), Journal{});
+    stage.store->sell("bread");
+    EXPECT_EQ(take_journal(), Journal{});
     EXPECT_EQ(stage.container.installed(), installed + 1);  // The consumer.
   });
 }
@@ -183,10 +160,10 @@ TEST(ManyClients, SubscribePublishAndUnsubscribeOnOnePort) {
 // Each connection that a client made, one client took back, so none is left.
 TEST(ManyClients, ConnectUseAndDisconnectSimplexPorts) {
   everywhere(Use::CONNECTIONS, [](Stage& stage, std::size_t installed, Where) {
-    EXPECT_THROW(stage.targets().store->order("tea"), Trade::Refused);
-    journal_now();
-    stage.targets().store->report_missing("salt");
-    EXPECT_EQ(journal_now(), Journal{});
+    EXPECT_THROW(stage.store->order("tea"), Trade::Refused);
+    take_journal();
+    stage.store->report_missing("salt");
+    EXPECT_EQ(take_journal(), Journal{});
     EXPECT_EQ(stage.container.installed(), installed + 2);  // The dock and a consumer.
   });
 }

@@ -18,7 +18,7 @@ void register_value() {
 
 CORBA::ORB_ptr the_orb() { return orb; }
 
-ShopFixture::ShopFixture()
+ShopPremises::ShopPremises()
     : container(orb),
       store_home(install_home<Shop::Chain::StoreHome>(container, createStoreHome_Servant,
                                                       make_store_home_executor())),
@@ -26,7 +26,7 @@ ShopFixture::ShopFixture()
           install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor())),
       store(store_home->open("corner", 2)),
       depot(depot_home->create()) {
-  journal.clear();
+  take_journal();
 }
 
 ShopFixture::~ShopFixture() {

@@ -25,22 +25,27 @@ typename Home::_ptr_type install_home(VESK::Session_Container& container, Creato
   return Home::_narrow(home);
 }
 
+// What was written in the journal since the last call.
+inline Journal take_journal() {
+  const std::lock_guard guard(journal_lock);
+  return std::exchange(journal, {});
+}
+
 // A container with both homes, a store named "corner" with a staff of 2, a depot, and an empty
 // journal. The components are left to die with their homes.
-class ShopFixture : public testing::Test {
- protected:
-  ShopFixture();
-  ~ShopFixture() override;
-
-  // What was written since the last call.
-  static Journal take_journal() {
-    const std::lock_guard guard(journal_lock);
-    return std::exchange(journal, {});
-  }
+class ShopPremises {
+ public:
+  ShopPremises();
 
   VESK::Session_Container container;
   Shop::Chain::StoreHome_var store_home;
   DepotHome_var depot_home;
   Shop::Store_var store;
   Depot_var depot;
+};
+
+// The premises of each test of a suite, which stops the executors' misbehaviour as it ends.
+class ShopFixture : public testing::Test, protected ShopPremises {
+ protected:
+  ~ShopFixture() override;
 };
