@@ -59,18 +59,21 @@ Placeholders home_placeholders(const SemanticGraph::Home& home, const std::strin
   const std::string component_servant = "::" + composition + "::" + glue_servant_class(component);
 
   Placeholders placeholders = servant_placeholders(home);
-  placeholders.insert(placeholders.end(), {{"component", component.scoped_name().str()},
-                                           {"component_executor", executor_interface(component)},
-                                           {"component_servant", component_servant},
-                                           {"component_map",
-                                            "::GUB_Hash_Map_Manager_Ex<\n"
-                                            "::PortableServer::ObjectId,\n" +
-                                                component_servant +
-                                                " *,\n"
-                                                "::XOV_ObjectId_Hash,\n"
-                                                "::GUB_Equal_To< ::PortableServer::ObjectId>,\n"
-                                                "::GUB_SYNCH_MUTEX>"},
-                                           {"creator", creator_function(home)}});
+  placeholders.insert(
+      placeholders.end(),
+      {{"component", component.scoped_name().str()},
+       {"component_executor", executor_interface(component)},
+       {"component_servant", component_servant},
+       {"component_servant_var", "::PortableServer::Servant_var< " + component_servant + ">"},
+       {"component_map",
+        "::GUB_Hash_Map_Manager_Ex<\n"
+        "::PortableServer::ObjectId,\n" +
+            component_servant +
+            " *,\n"
+            "::XOV_ObjectId_Hash,\n"
+            "::GUB_Equal_To< ::PortableServer::ObjectId>,\n"
+            "::GUB_SYNCH_MUTEX>"},
+       {"creator", creator_function(home)}});
   return placeholders;
 }
 

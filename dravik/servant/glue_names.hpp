@@ -35,8 +35,9 @@ Placeholders component_placeholders(const SemanticGraph::Component& component);
 
 // Those of a servant, and for what the home manages the scoped name of the ${component}, its
 // ${component_executor} and its ${component_servant}, which is named from the global scope, in the
-// namespace of the `composition`; the type of the ${component_map}, from the identifiers under
-// which the container installed them to their servants; and the ${creator} function.
+// namespace of the `composition`, with the ${component_servant_var} that holds a reference to one;
+// the type of the ${component_map}, from the identifiers under which the container installed them
+// to their servants; and the ${creator} function.
 Placeholders home_placeholders(const SemanticGraph::Home& home, const std::string& composition);
 
 // For the context: ${class} and ${glue} likewise, and the ${executor}, the ${servant}, the scoped

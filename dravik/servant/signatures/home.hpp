@@ -37,7 +37,8 @@ inline const Signature REMOVE_COMPONENT{
     .parameters = {"::Components::CCMObject_ptr _vesk_component"},
     .raises = {REMOVE_FAILURE_EXCEPTION}};
 
-// Each passes on what the component's executor raises as it becomes active or passive.
+// The activation passes on what the component's executor raises as it becomes active. The
+// passivation, which only lets the container go of the component, is declared alike.
 inline const Signature ACTIVATE_COMPONENT{.result = "${component}_ptr",
                                           .name = "_vesk_activate_component",
                                           .parameters = {"${component_executor}_ptr _vesk_exe"},

@@ -84,11 +84,12 @@ class HomeEmitter final : private Emitter {
 
   void create() const { FactoryEmitter(context_).create(); }
 
-  // A home removes only the components that it created. Those of another home stay in its map, for
-  // it to remove. A component whose executor fails to become passive is removed all the same, as
-  // the container lets it go first, and the client gets RemoveFailure. The component is looked for
-  // among the servants that the home held when the call began, each kept alive meanwhile; one that
-  // the container has let go of by then is on its way out, and passed over.
+  // A home removes only the components that it created: those of another home stay in its map,
+  // for it to remove. Of calls that remove one component at once, the one that takes its entry
+  // out of the map removes it, and the others find it gone: no other call reaches the component's
+  // remove, the container or the executor for it. A component whose remove or uninstall fails
+  // goes back into the map as it was. One whose executor then fails to become passive is removed
+  // all the same, and the client gets RemoveFailure.
   void remove_component() const {
     open_definition(Home::REMOVE_COMPONENT);
     write(R"(
@@ -103,63 +104,118 @@ class HomeEmitter final : private Emitter {
         GUB_THROW (::CORBA::INTERNAL ());
       }
 
-      ::GUB_Active_Map_Manager< ::PortableServer::ServantBase_var> _vesk_servants;
+    )");
+    find_servant();
+    claim_servant();
+    let_go();
+    close_block();
+  }
+
+  // Leaves in _vesk_found the servant of _vesk_comp among those that the home held when the call
+  // began, each kept alive meanwhile, or raises BAD_PARAM. Each servant is asked for its reference
+  // itself: the container may have let any of them go by then.
+  void find_servant() const {
+    write(R"(
+      ::GUB_Active_Map_Manager< ${component_servant_var} > _vesk_servants;
       ::GUB_Active_Map_Manager_Key _vesk_key;
 
     )");
     for_each_component(R"(
       _vesk_entry.int_id_->_add_ref ();
       _vesk_servants.bind (
-      ::PortableServer::ServantBase_var (_vesk_entry.int_id_),
+      ${component_servant_var} (_vesk_entry.int_id_),
       _vesk_key);
     )");
     write(R"(
-      ::CORBA::Boolean _vesk_created = 0;
+      ${component_servant} *_vesk_found = 0;
 
-      ::GUB_Active_Map_Manager< ::PortableServer::ServantBase_var>::iterator _vesk_end =
-      _vesk_servants.end ();
-
-      for (::GUB_Active_Map_Manager< ::PortableServer::ServantBase_var>::iterator _vesk_iter =
+      for (::GUB_Active_Map_Manager< ${component_servant_var} >::iterator _vesk_iter =
       _vesk_servants.begin ();
-      ! _vesk_created && _vesk_iter != _vesk_end;
+      _vesk_found == 0 && _vesk_iter != _vesk_servants.end ();
       ++_vesk_iter)
       {
-        GUB_TRY_NEW_ENV
-        {
-          ::CORBA::Object_var _vesk_obj =
-          this->container_->get_objref (
-          (*_vesk_iter).int_id_.in ()
-          GUB_ENV_ARG_PARAMETER);
-          GUB_TRY_CHECK;
+        ::CORBA::Object_var _vesk_obj =
+        (*_vesk_iter).int_id_->_get_component (GUB_ENV_SINGLE_ARG_PARAMETER);
+        GUB_CHECK;
 
-          _vesk_created =
-          _vesk_obj->_is_equivalent (
-          _vesk_comp.in ()
-          GUB_ENV_ARG_PARAMETER);
-          GUB_TRY_CHECK;
-        }
-        GUB_CATCHANY
+        ::CORBA::Boolean _vesk_same =
+        _vesk_obj->_is_equivalent (
+        _vesk_comp.in ()
+        GUB_ENV_ARG_PARAMETER);
+        GUB_CHECK;
+
+        if (_vesk_same)
         {
+          _vesk_found = (*_vesk_iter).int_id_.in ();
         }
-        GUB_ENDTRY;
       }
 
-      if (! _vesk_created)
+      if (_vesk_found == 0)
       {
         GUB_THROW (::CORBA::BAD_PARAM ());
       }
 
-      _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
+    )");
+  }
+
+  // Takes the entry of _vesk_found out of the map, which leaves its identifier in _vesk_oid and
+  // the reference that the map held in _vesk_servant, or raises OBJECT_NOT_EXIST where another
+  // call has taken it. The map hands out each entry once.
+  void claim_servant() const {
+    write(R"(
+      ::PortableServer::ObjectId _vesk_oid;
+      ${component_servant} *_vesk_servant = 0;
+
+    )");
+    for_each_component(R"(
+      if (_vesk_entry.int_id_ == _vesk_found)
+      {
+        _vesk_oid = _vesk_entry.ext_id_;
+        _vesk_servant = _vesk_found;
+        break;
+      }
+    )");
+    write(R"(
+      if (_vesk_servant == 0
+      || this->component_map_.unbind (_vesk_oid, _vesk_servant) != 0)
+      {
+        GUB_THROW (::CORBA::OBJECT_NOT_EXIST ());
+      }
+
+    )");
+  }
+
+  // With the entry in hand, and the reference that the map held: the component's remove, the
+  // container's uninstall, and the executor's passivation. Where the remove or the uninstall fails,
+  // the entry goes back as it was. The container still holds the component under its identifier
+  // then, so no other entry can have taken it meanwhile.
+  void let_go() const {
+    write(R"(
+      ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
+
+      GUB_TRY_NEW_ENV
+      {
+        _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+
+        this->_vesk_passivate_component (
+        _vesk_comp.in ()
+        GUB_ENV_ARG_PARAMETER);
+        GUB_TRY_CHECK;
+      }
+      GUB_CATCHANY
+      {
+        this->component_map_.bind (_vesk_oid, _vesk_servant);
+        _vesk_safe._retn ();
+        GUB_RE_THROW;
+      }
+      GUB_ENDTRY;
       GUB_CHECK;
 
     )");
     call_raising(Home::REMOVE_COMPONENT,
-                 "this->_vesk_passivate_component (\n"
-                 "_vesk_comp.in ()\n"
-                 "GUB_ENV_ARG_PARAMETER);",
-                 Home::PASSIVATE_COMPONENT.raises,
-                 std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
-    close_block();
+                 "_vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);",
+                 Component::PASSIVATE.raises, std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
   }
 
   // From here until its passivation, the map holds a reference to the component's servant. An
@@ -247,22 +303,11 @@ class HomeEmitter final : private Emitter {
     close_block();
   }
 
-  // Where two calls remove one component at once, the container lets it go for one of them, and
-  // the other meets the system exception that the container raises.
+  // Lets the container go of the component. Only the removal that holds its entry calls it, so the
+  // container is asked once for each component.
   void passivate_component() const {
-    define(Home::PASSIVATE_COMPONENT,
-           "::PortableServer::ObjectId_var _vesk_oid;\n\n" + uninstall("_vesk_comp") + R"(GUB_CHECK;
-
-      ${component_servant} *_vesk_servant = 0;
-
-      if (this->component_map_.unbind (_vesk_oid.in (), _vesk_servant) == 0)
-      {
-        ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
-
-        _vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);
-        GUB_CHECK;
-      }
-    )");
+    define(Home::PASSIVATE_COMPONENT, "::PortableServer::ObjectId_var _vesk_oid;\n\n" +
+                                          uninstall("_vesk_comp") + "GUB_CHECK;\n");
   }
 
   void creator() const {
