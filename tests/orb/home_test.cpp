@@ -1,5 +1,7 @@
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "shop_fixture.hpp"
 
@@ -111,6 +113,27 @@ TEST_F(Home, RemovesAComponentOfItsOwnTypeOnly) {
   depot_home->remove_component(spare);
   EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
   EXPECT_THROW(spare->configuration_complete(), CORBA::OBJECT_NOT_EXIST);
+}
+
+// A removal that the container refuses leaves the component as it was: serving, and the home's to
+// remove, which it then does once.
+TEST_F(Home, KeepsAComponentWhoseRemovalTheContainerRefuses) {
+  container.before_uninstalling = [refused = false]() mutable {
+    if (!std::exchange(refused, true)) {
+      throw CORBA::NO_RESOURCES();
+    }
+  };
+  const std::size_t installed = container.installed();
+
+  EXPECT_THROW(depot_home->remove_component(depot), CORBA::NO_RESOURCES);
+  EXPECT_EQ(container.installed(), installed);
+  EXPECT_NO_THROW(depot->configuration_complete());
+  EXPECT_EQ(take_journal(), Journal{});
+
+  depot_home->remove_component(depot);
+  EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
+  EXPECT_EQ(container.installed(), installed - 1);
+  EXPECT_THROW(depot_home->remove_component(depot), CORBA::BAD_PARAM);
 }
 
 TEST_F(Home, LeavesTheFacetOfARemovedComponentSafeToCall) {

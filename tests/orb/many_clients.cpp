@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <latch>
 #include <string_view>
 #include <thread>
 
@@ -14,14 +15,17 @@ namespace {
 
 using Failures = std::vector<std::string>;
 
-// Runs `client` on THREADS threads at once, each given its number and its own list of failures.
-// What a call raised and the client did not expect is a failure too.
-Failures at_once(const std::function<void(int client, Failures& failures)>& client) {
-  std::array<Failures, THREADS> found;
+// Runs `client` on `clients` threads, which begin at once, each given its number and its own list
+// of failures. What a call raised and the client did not expect is a failure too.
+Failures at_once(const std::function<void(int client, Failures& failures)>& client,
+                 int clients = THREADS) {
+  std::vector<Failures> found(clients);
   {
+    std::latch all_clients(clients);
     std::vector<std::jthread> threads;
-    for (int number = 0; number < THREADS; ++number) {
-      threads.emplace_back([&client, &failures = found[number], number] {
+    for (int number = 0; number < clients; ++number) {
+      threads.emplace_back([&client, &all_clients, &failures = found[number], number] {
+        all_clients.arrive_and_wait();
         try {
           client(number, failures);
         } catch (const CORBA::Exception& raised) {
@@ -173,6 +177,38 @@ Failures first_use(const Targets& targets) {
   return failures;
 }
 
+// In each round, two clients and then eight remove one new depot at once. One of them removes it,
+// and the others find it gone. Then the home holds nothing of it.
+Failures removals(const Targets& targets) {
+  Failures failures;
+  for (const int clients : {2, THREADS}) {
+    for (int round = 0; round < REMOVAL_ROUNDS; ++round) {
+      const Depot_var depot = targets.depot_home->create();
+      std::atomic<int> removed = 0;
+      Failures found = at_once(
+          [&](int, Failures&) {
+            try {
+              targets.depot_home->remove_component(depot);
+              ++removed;
+            } catch (const CORBA::BAD_PARAM&) {
+            } catch (const CORBA::OBJECT_NOT_EXIST&) {
+            }
+          },
+          clients);
+      expect(removed == 1, found,
+             std::to_string(removed) + " of " + std::to_string(clients) +
+                 " clients removed one depot");
+      try {
+        targets.depot_home->remove_component(depot);
+        found.push_back("a removed depot was removed again");
+      } catch (const CORBA::BAD_PARAM&) {
+      }
+      failures.insert(failures.end(), found.begin(), found.end());
+    }
+  }
+  return failures;
+}
+
 }  // namespace
 
 std::string item(const std::string& tag, int client, int round) {
@@ -189,6 +225,8 @@ std::vector<std::string> call_at_once(Use use, const Targets& targets, const std
       return connections(targets);
     case Use::FIRST_USE:
       return first_use(targets);
+    case Use::REMOVALS:
+      return removals(targets);
   }
   return {"no such use"};
 }

@@ -23,15 +23,17 @@ struct Targets {
   Depot_var depot;
 };
 
-// Each kind of use, which THREADS clients make at once with at least 500 calls each.
+// Each kind of use, which THREADS clients make at once with at least 500 calls each. Those of
+// REMOVALS, two and then THREADS, make one call each in each of their rounds.
 enum class Use {
   HOMES,        // create, find and remove components, each client its own
   PUBLISHING,   // subscribe the depot's consumer to the store, publish, and unsubscribe it
   CONNECTIONS,  // connect, use and disconnect the store's receptacle and its emitter
   FIRST_USE,    // ask for the facets and consumers of a new depot, all clients at once
+  REMOVALS,     // remove one new depot, all clients at once
 };
 
-inline const char* const USES[] = {"homes", "publishing", "connections", "first-use"};
+inline const char* const USES[] = {"homes", "publishing", "connections", "first-use", "removals"};
 
 // What some call raised or returned that its interface does not allow: nothing if all went well.
 // The items that PUBLISHING publishes begin with `tag`, and so do the names of the stores that
@@ -44,6 +46,9 @@ inline constexpr int PUBLISHING_ROUNDS = 170;
 
 // How many stores the clients of HOMES open, which their home's executor keeps.
 inline constexpr int HOMES_ROUNDS = 100;
+
+// How many depots REMOVALS removes with two clients, and then with THREADS.
+inline constexpr int REMOVAL_ROUNDS = 300;
 
 // As the process of the clients: calls the targets that `arguments` give, the use, the tag and the
 // four references, and reports on standard error. Returns the exit status.

@@ -1,10 +1,8 @@
 #include "many_clients.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <functional>
-#include <latch>
 #include <set>
 #include <string>
 #include <thread>
@@ -107,36 +105,17 @@ TEST(ManyClients, CreateFindAndRemoveComponentsOfOneHome) {
   });
 }
 
-// Where every client removes one component at once, one of them removes it, and the others learn
-// that it is gone: its executor hears once that it goes.
+// Where clients remove one component at once, one of them removes it: the container lets it go
+// once, and its executor hears once that it goes.
 TEST(ManyClients, RemoveOneComponentAtOnce) {
-  {
-    Stage stage;
-    const std::size_t installed = stage.container.installed();
-    for (int round = 0; round < 100; ++round) {
-      const Depot_var depot = stage.depot_home->create();
-      take_journal();
-      std::latch all_clients(ManyClients::THREADS);
-      std::atomic<int> removed = 0;
-      {
-        std::vector<std::jthread> clients;
-        for (int client = 0; client < ManyClients::THREADS; ++client) {
-          clients.emplace_back([&] {
-            all_clients.arrive_and_wait();
-            try {
-              stage.depot_home->remove_component(depot);
-              ++removed;
-            } catch (const CORBA::SystemException&) {
-            }
-          });
-        }
-      }
-      EXPECT_EQ(removed, 1);
-      EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
-      EXPECT_EQ(stage.container.installed(), installed);
+  everywhere(Use::REMOVALS, [](Stage& stage, std::size_t installed, Where) {
+    Journal each_depot;
+    for (int round = 0; round < 2 * ManyClients::REMOVAL_ROUNDS; ++round) {
+      each_depot.insert(each_depot.end(), {"context", "activate", "passivate", "remove"});
     }
-  }
-  EXPECT_EQ(live_component_executors, 0);
+    EXPECT_EQ(take_journal(), each_depot);
+    EXPECT_EQ(stage.container.installed(), installed);
+  });
 }
 
 // Every event reaches the consumer at least once, through the subscription of the client that

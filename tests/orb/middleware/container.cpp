@@ -1,9 +1,25 @@
+#include <cstdlib>
+#include <iostream>
+
 #include "vesk/Container_Base.h"
 
 namespace {
 
 // That of the one container; an object reference has no other way to it.
 PortableServer::POA_ptr adapter = nullptr;
+
+// Gives what `call` returns. Where the adapter refuses it, the run ends, as it does on a container
+// whose operations list only system exceptions: a servant must never ask for what is not there.
+template <typename Call>
+auto unless_refused(const char* asked, const Call& call) {
+  try {
+    return call();
+  } catch (const CORBA::UserException& refusal) {
+    std::cerr << "The container was asked to " << asked << ", and its adapter raised "
+              << refusal._name() << ".\n";
+    std::abort();
+  }
+}
 
 }  // namespace
 
@@ -37,7 +53,8 @@ CORBA::Object_ptr Session_Container::install_servant(PortableServer::Servant ser
 CORBA::Object_ptr Session_Container::install_component(PortableServer::Servant servant,
                                                        PortableServer::ObjectId_out id)
     GUB_THROW_SPEC((CORBA::SystemException)) {
-  id = adapter->activate_object(servant);
+  id = unless_refused("install a servant that is installed",
+                      [servant] { return adapter->activate_object(servant); });
   ++installed_;
   return adapter->id_to_reference(*id.ptr());
 }
@@ -45,12 +62,14 @@ CORBA::Object_ptr Session_Container::install_component(PortableServer::Servant s
 void Session_Container::uninstall_component(CORBA::Object_ptr component,
                                             PortableServer::ObjectId_out id)
     GUB_THROW_SPEC((CORBA::SystemException)) {
-  try {
-    id = adapter->reference_to_id(component);
-    adapter->deactivate_object(*id.ptr());
-  } catch (const CORBA::UserException&) {
-    throw CORBA::OBJECT_NOT_EXIST();
+  if (before_uninstalling) {
+    before_uninstalling();
   }
+  id = unless_refused("uninstall an object that is not installed", [component] {
+    PortableServer::ObjectId_var installed = adapter->reference_to_id(component);
+    adapter->deactivate_object(installed.in());
+    return installed._retn();
+  });
   --installed_;
   if (after_uninstalling) {
     after_uninstalling();
@@ -59,11 +78,8 @@ void Session_Container::uninstall_component(CORBA::Object_ptr component,
 
 CORBA::Object_ptr Session_Container::get_objref(PortableServer::Servant servant)
     GUB_THROW_SPEC((CORBA::SystemException)) {
-  try {
-    return adapter->servant_to_reference(servant);
-  } catch (const CORBA::UserException&) {
-    throw CORBA::OBJECT_NOT_EXIST();
-  }
+  return unless_refused("give the reference of a servant that is not installed",
+                        [servant] { return adapter->servant_to_reference(servant); });
 }
 
 }  // namespace VESK

@@ -10,8 +10,9 @@
 namespace VESK {
 
 // Keeps servants active in an object adapter of its own, and uninstalls any of them, component or
-// not. Only one may exist at a time. Servants rely on it to raise nothing but system exceptions,
-// and may call it on any thread: one whose object is not active meets OBJECT_NOT_EXIST.
+// not. Only one may exist at a time. Servants may call it on any thread, and rely on it to raise
+// nothing but system exceptions. It forgives nothing: asked to install a servant twice, to
+// uninstall what is not installed, or for the reference of a servant that is not, it ends the run.
 class Session_Container {
  public:
   explicit Session_Container(CORBA::ORB_ptr orb);
@@ -32,7 +33,9 @@ class Session_Container {
   // For tests: how many servants are installed now.
   std::size_t installed() const { return installed_; }
 
-  // For tests: called once a component is uninstalled, to fail after all.
+  // For tests: called before a component is uninstalled, to refuse it by raising, and once it is,
+  // to fail after all.
+  std::function<void()> before_uninstalling;
   std::function<void()> after_uninstalling;
 
  private:
