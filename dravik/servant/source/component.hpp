@@ -249,29 +249,18 @@ class ServantEmitter final : private Emitter {
         return;
       }
 
-      GUB_TRY_NEW_ENV
-      {
-        _vesk_temp->ccm_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
-        GUB_TRY_CHECK;
-      }
-      GUB_CATCHANY
-      {
     )",
           {{"component", component_.scoped_name().str()}});
-    uninstall_what_was_made();
-    write(R"(
-        GUB_RE_THROW;
-      }
-      GUB_ENDTRY;
-      GUB_CHECK;
-    )");
+    undoing_on_failure("_vesk_temp->ccm_activate (GUB_ENV_SINGLE_ARG_PARAMETER);\n",
+                       uninstall_what_was_made());
+    write("GUB_CHECK;\n");
     close_block();
   }
 
   // Takes the component's reference out of the context, so that no facet or consumer is made for it
   // any more, and the facets and consumers that were made out of the servant, and uninstalls them.
   // What the container raises is dropped, for what the activation raised to be passed on as it was.
-  void uninstall_what_was_made() const {
+  std::string uninstall_what_was_made() const {
     std::vector<MadeOnFirstUse> made;
     walk_ports<ProvidesEmitter, ConsumesEmitter>(
         context_, component_, [&made](const auto& port) { made.push_back(port.made()); });
@@ -280,19 +269,19 @@ class ServantEmitter final : private Emitter {
       taken += "_vesk_made[" + std::to_string(index) + "] = this->" + made[index].member +
                "._retn ();\n";
     }
-    write("::CORBA::Object_var _vesk_gone;\n");
     if (made.empty()) {
-      write("\n" + locked(COMPONENT_LOCK, taken) + "\n");
-      return;
+      return "::CORBA::Object_var _vesk_gone;\n" + locked(COMPONENT_LOCK, taken) + "\n";
     }
-    write("::CORBA::Object_var _vesk_made[${count}];\n\n" + locked(COMPONENT_LOCK, taken) + R"(
-      for (int _vesk_i = 0; _vesk_i < ${count}; ++_vesk_i)
+    const std::string count = std::to_string(made.size());
+    return "::CORBA::Object_var _vesk_gone;\n::CORBA::Object_var _vesk_made[" + count + "];\n\n" +
+           locked(COMPONENT_LOCK, taken) + R"(
+      for (int _vesk_i = 0; _vesk_i < )" +
+           count + R"(; ++_vesk_i)
       {
         if (! ::CORBA::is_nil (_vesk_made[_vesk_i].in ()))
         {
     )" + uninstall_dropping_exceptions("_vesk_made[_vesk_i].in ()") +
-              "}\n}\n\n",
-          {{"count", std::to_string(made.size())}});
+           "}\n}\n\n";
   }
 
   void notify_executor(const Signature& signature, const std::string& callback) const {

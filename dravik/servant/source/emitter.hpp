@@ -42,10 +42,18 @@ inline std::string uninstall(std::string_view reference) {
          ",\n_vesk_oid.out ()\nGUB_ENV_ARG_PARAMETER);\n";
 }
 
+// What stands around statements whose exceptions are caught: before them, between them and what
+// is done with what they raise, and after that.
+inline constexpr std::string_view TRYING = "GUB_TRY_NEW_ENV\n{\n";
+inline constexpr std::string_view CATCHING = "GUB_TRY_CHECK;\n}\nGUB_CATCHANY\n{\n";
+inline constexpr std::string_view TRIED = "}\nGUB_ENDTRY;\n";
+
 // Runs `statements`, and drops what they raise.
 inline std::string dropping_exceptions(std::string_view statements) {
-  return "GUB_TRY_NEW_ENV\n{\n" + std::string(without_opening_lines(statements)) +
-         "GUB_TRY_CHECK;\n}\nGUB_CATCHANY\n{\n}\nGUB_ENDTRY;\n";
+  return std::string(TRYING)
+      .append(without_opening_lines(statements))
+      .append(CATCHING)
+      .append(TRIED);
 }
 
 // Uninstalls the facet or consumer of `reference`, and drops what the container raises.
@@ -119,6 +127,17 @@ class Emitter : public EmitterBase {
       write("GUB_TRY_NEW_ENV\n{\n" + std::string(call) + "\nGUB_TRY_CHECK;\n}\n" + catches +
             "GUB_ENDTRY;\n" + check + "\n\n");
     }
+  }
+
+  // Writes `statements`, which where they raise run `undo` and pass on what they raised. A check
+  // follows. Both texts are whole lines.
+  void undoing_on_failure(std::string_view statements, std::string_view undo) const {
+    write(std::string(TRYING)
+              .append(without_opening_lines(statements))
+              .append(CATCHING)
+              .append(without_opening_lines(undo))
+              .append("GUB_RE_THROW;\n")
+              .append(TRIED));
   }
 
   void forward_to_executor(const Signature& signature) const {

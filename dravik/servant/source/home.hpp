@@ -190,29 +190,20 @@ class HomeEmitter final : private Emitter {
   // the entry goes back as it was. The container still holds the component under its identifier
   // then, so no other entry can have taken it meanwhile.
   void let_go() const {
-    write(R"(
-      ::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);
+    write("::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);\n\n");
+    undoing_on_failure(R"(
+      _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_TRY_CHECK;
 
-      GUB_TRY_NEW_ENV
-      {
-        _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
-        GUB_TRY_CHECK;
-
-        this->_vesk_passivate_component (
-        _vesk_comp.in ()
-        GUB_ENV_ARG_PARAMETER);
-        GUB_TRY_CHECK;
-      }
-      GUB_CATCHANY
-      {
-        this->component_map_.bind (_vesk_oid, _vesk_servant);
-        _vesk_safe._retn ();
-        GUB_RE_THROW;
-      }
-      GUB_ENDTRY;
-      GUB_CHECK;
-
+      this->_vesk_passivate_component (
+      _vesk_comp.in ()
+      GUB_ENV_ARG_PARAMETER);
+    )",
+                       R"(
+      this->component_map_.bind (_vesk_oid, _vesk_servant);
+      _vesk_safe._retn ();
     )");
+    write("GUB_CHECK;\n\n");
     call_raising(Home::REMOVE_COMPONENT,
                  "_vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);",
                  Component::PASSIVATE.raises, std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
@@ -263,25 +254,18 @@ class HomeEmitter final : private Emitter {
 
       ${component}_var _vesk_ho;
 
-      GUB_TRY_NEW_ENV
-      {
-        _vesk_svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
-        GUB_TRY_CHECK;
-
-        _vesk_ho =
-        ${component}::_narrow (
-        _vesk_objref.in ()
-        GUB_ENV_ARG_PARAMETER);
-        GUB_TRY_CHECK;
-      }
-      GUB_CATCHANY
-      {
     )");
-    write(dropping_exceptions(UNINSTALL_COMPONENT) + "\n");
+    undoing_on_failure(R"(
+      _vesk_svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
+      GUB_TRY_CHECK;
+
+      _vesk_ho =
+      ${component}::_narrow (
+      _vesk_objref.in ()
+      GUB_ENV_ARG_PARAMETER);
+    )",
+                       dropping_exceptions(UNINSTALL_COMPONENT) + "\n");
     write(R"(
-        GUB_RE_THROW;
-      }
-      GUB_ENDTRY;
       GUB_CHECK_RETURN (${component}::_nil ());
 
       if (::CORBA::is_nil (_vesk_ho.in ())
