@@ -78,6 +78,9 @@ inline constexpr std::string_view WALK_COMPONENTS = R"(
 // The lock of a component's context, from its servant.
 inline constexpr std::string_view COMPONENT_LOCK = "this->context_->lock_";
 
+// The lock of a home's map, from the home.
+inline constexpr std::string_view HOME_LOCK = "this->component_map_.mutex ()";
+
 class Emitter : public EmitterBase {
  public:
   using EmitterBase::EmitterBase;
@@ -151,7 +154,7 @@ class Emitter : public EmitterBase {
   // For a home: runs `body` on each component servant that it holds, which is
   // `_vesk_entry.int_id_`, with nothing else that is written to the map meanwhile.
   void for_each_component(std::string_view body) const {
-    write(locked("this->component_map_.mutex ()",
+    write(locked(HOME_LOCK,
                  std::string(WALK_COMPONENTS) + std::string(without_opening_lines(body)) + "}\n") +
           "\n");
   }

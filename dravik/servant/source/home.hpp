@@ -160,21 +160,27 @@ class HomeEmitter final : private Emitter {
 
   // Takes the entry of _vesk_found out of the map, which leaves its identifier in _vesk_oid and
   // the reference that the map held in _vesk_servant, or raises OBJECT_NOT_EXIST where another
-  // call has taken it. The map hands out each entry once.
+  // call has taken it. The map hands out each entry once. The search stops where it finds the
+  // servant.
   void claim_servant() const {
     write(R"(
       ::PortableServer::ObjectId _vesk_oid;
       ${component_servant} *_vesk_servant = 0;
 
     )");
-    for_each_component(R"(
-      if (_vesk_entry.int_id_ == _vesk_found)
+    write(locked(HOME_LOCK, R"(
+      for (${component_map}::iterator _vesk_iter =
+      this->component_map_.begin ();
+      _vesk_servant == 0 && _vesk_iter != this->component_map_.end ();
+      ++_vesk_iter)
       {
-        _vesk_oid = _vesk_entry.ext_id_;
-        _vesk_servant = _vesk_found;
-        break;
+        if ((*_vesk_iter).int_id_ == _vesk_found)
+        {
+          _vesk_oid = (*_vesk_iter).ext_id_;
+          _vesk_servant = _vesk_found;
+        }
       }
-    )");
+    )") + "\n");
     write(R"(
       if (_vesk_servant == 0
       || this->component_map_.unbind (_vesk_oid, _vesk_servant) != 0)
