@@ -42,18 +42,19 @@ inline std::string uninstall(std::string_view reference) {
          ",\n_vesk_oid.out ()\nGUB_ENV_ARG_PARAMETER);\n";
 }
 
-// What stands around statements whose exceptions are caught: before them, between them and what
-// is done with what they raise, and after that.
-inline constexpr std::string_view TRYING = "GUB_TRY_NEW_ENV\n{\n";
-inline constexpr std::string_view CATCHING = "GUB_TRY_CHECK;\n}\nGUB_CATCHANY\n{\n";
-inline constexpr std::string_view TRIED = "}\nGUB_ENDTRY;\n";
+// Runs `statements`, and where they raise runs `handler` instead of what is left of them. Both
+// texts are whole lines.
+inline std::string catching(std::string_view statements, std::string_view handler) {
+  return std::string("GUB_TRY_NEW_ENV\n{\n")
+      .append(without_opening_lines(statements))
+      .append("GUB_TRY_CHECK;\n}\nGUB_CATCHANY\n{\n")
+      .append(without_opening_lines(handler))
+      .append("}\nGUB_ENDTRY;\n");
+}
 
 // Runs `statements`, and drops what they raise.
 inline std::string dropping_exceptions(std::string_view statements) {
-  return std::string(TRYING)
-      .append(without_opening_lines(statements))
-      .append(CATCHING)
-      .append(TRIED);
+  return catching(statements, "");
 }
 
 // Uninstalls the facet or consumer of `reference`, and drops what the container raises.
@@ -132,15 +133,10 @@ class Emitter : public EmitterBase {
     }
   }
 
-  // Writes `statements`, which where they raise run `undo` and pass on what they raised. A check
-  // follows. Both texts are whole lines.
+  // Writes `statements`, which where they raise run `undo` and pass on what they raised. The
+  // caller writes the check that follows. Both texts are whole lines.
   void undoing_on_failure(std::string_view statements, std::string_view undo) const {
-    write(std::string(TRYING)
-              .append(without_opening_lines(statements))
-              .append(CATCHING)
-              .append(without_opening_lines(undo))
-              .append("GUB_RE_THROW;\n")
-              .append(TRIED));
+    write(catching(statements, std::string(undo) + "GUB_RE_THROW;\n"));
   }
 
   void forward_to_executor(const Signature& signature) const {
