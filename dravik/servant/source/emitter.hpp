@@ -76,6 +76,15 @@ inline constexpr std::string_view WALK_COMPONENTS = R"(
 
 )";
 
+// Goes on to the next entry of for_each_component where a removal has claimed this one.
+inline constexpr std::string_view UNCLAIMED_ONLY = R"(
+  if (_vesk_entry.int_id_ == 0)
+  {
+    continue;
+  }
+
+)";
+
 // The lock of a component's context, from its servant.
 inline constexpr std::string_view COMPONENT_LOCK = "this->context_->lock_";
 
@@ -148,10 +157,12 @@ class Emitter : public EmitterBase {
   }
 
   // For a home: runs `body` on each component servant that it holds, which is
-  // `_vesk_entry.int_id_`, with nothing else that is written to the map meanwhile.
+  // `_vesk_entry.int_id_`, with nothing else that is written to the map meanwhile. An entry that a
+  // removal has claimed names no servant, and is passed over.
   void for_each_component(std::string_view body) const {
-    write(locked(HOME_LOCK,
-                 std::string(WALK_COMPONENTS) + std::string(without_opening_lines(body)) + "}\n") +
+    write(locked(HOME_LOCK, std::string(WALK_COMPONENTS) +
+                                std::string(without_opening_lines(UNCLAIMED_ONLY)) +
+                                std::string(without_opening_lines(body)) + "}\n") +
           "\n");
   }
 

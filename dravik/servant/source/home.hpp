@@ -85,11 +85,12 @@ class HomeEmitter final : private Emitter {
   void create() const { FactoryEmitter(context_).create(); }
 
   // A home removes only the components that it created: those of another home stay in its map,
-  // for it to remove. Of calls that remove one component at once, the one that takes its entry
-  // out of the map removes it, and the others find it gone: no other call reaches the component's
-  // remove, the container or the executor for it. A component whose remove or uninstall fails
-  // goes back into the map as it was. One whose executor then fails to become passive is removed
-  // all the same, and the client gets RemoveFailure.
+  // for it to remove. Of calls that remove one component at once, the one that claims its entry in
+  // the map removes it, and the others find it claimed or gone: no other call reaches the
+  // component's remove, the container or the executor for it. The entry leaves the map once the
+  // container has let the component go. Where the remove or the uninstall fails, the claim is
+  // given back, and the component is the home's as it was. One whose executor then fails to
+  // become passive is removed all the same, and the client gets RemoveFailure.
   void remove_component() const {
     open_definition(Home::REMOVE_COMPONENT);
     write(R"(
@@ -111,9 +112,9 @@ class HomeEmitter final : private Emitter {
     close_block();
   }
 
-  // Leaves in _vesk_found the servant of _vesk_comp among those that the home held when the call
-  // began, each kept alive meanwhile, or raises BAD_PARAM. Each servant is asked for its reference
-  // itself: the container may have let any of them go by then.
+  // Leaves in _vesk_found the servant of _vesk_comp among those that the home held unclaimed when
+  // the call began, each kept alive meanwhile, or raises BAD_PARAM. Each servant is asked for its
+  // reference itself: the container may have let any of them go by then.
   void find_servant() const {
     write(R"(
       ::GUB_Active_Map_Manager< ${component_servant_var} > _vesk_servants;
@@ -158,32 +159,34 @@ class HomeEmitter final : private Emitter {
     )");
   }
 
-  // Takes the entry of _vesk_found out of the map, which leaves its identifier in _vesk_oid and
-  // the reference that the map held in _vesk_servant, or raises OBJECT_NOT_EXIST where another
-  // call has taken it. The map hands out each entry once. The search stops where it finds the
-  // servant.
+  // Claims the entry of _vesk_found, or raises OBJECT_NOT_EXIST where another call has claimed it
+  // or taken it out: under the lock, one call claims it. A claimed entry names no servant, so that
+  // every other call passes it over, and the reference that the map held is the claimer's. The
+  // claim keeps the entry's identifier in _vesk_oid, and the entry in _vesk_claimed: the map keeps
+  // an entry where it is until it is unbound, and only the claimer unbinds it. The search stops
+  // where it finds the servant.
   void claim_servant() const {
     write(R"(
+      ${component_map}::ENTRY *_vesk_claimed = 0;
       ::PortableServer::ObjectId _vesk_oid;
-      ${component_servant} *_vesk_servant = 0;
 
     )");
     write(locked(HOME_LOCK, R"(
       for (${component_map}::iterator _vesk_iter =
       this->component_map_.begin ();
-      _vesk_servant == 0 && _vesk_iter != this->component_map_.end ();
+      _vesk_claimed == 0 && _vesk_iter != this->component_map_.end ();
       ++_vesk_iter)
       {
         if ((*_vesk_iter).int_id_ == _vesk_found)
         {
           _vesk_oid = (*_vesk_iter).ext_id_;
-          _vesk_servant = _vesk_found;
+          (*_vesk_iter).int_id_ = 0;
+          _vesk_claimed = &*_vesk_iter;
         }
       }
     )") + "\n");
     write(R"(
-      if (_vesk_servant == 0
-      || this->component_map_.unbind (_vesk_oid, _vesk_servant) != 0)
+      if (_vesk_claimed == 0)
       {
         GUB_THROW (::CORBA::OBJECT_NOT_EXIST ());
       }
@@ -191,12 +194,15 @@ class HomeEmitter final : private Emitter {
     )");
   }
 
-  // With the entry in hand, and the reference that the map held: the component's remove, the
-  // container's uninstall, and the executor's passivation. Where the remove or the uninstall fails,
-  // the entry goes back as it was. The container still holds the component under its identifier
-  // then, so no other entry can have taken it meanwhile.
+  // With the claim in hand: the component's remove and the container's uninstall; then the entry
+  // leaves the map, which allocates nothing, and the executor becomes passive. Where the remove or
+  // the uninstall fails, the claim is given back: the entry names the servant again, and the map
+  // holds its reference again. That is an assignment under the lock, which allocates nothing and
+  // which nothing can refuse.
   void let_go() const {
-    write("::PortableServer::ServantBase_var _vesk_safe (_vesk_servant);\n\n");
+    const std::string give_back =
+        locked(HOME_LOCK, "_vesk_claimed->int_id_ = _vesk_found;\n") + "\n_vesk_safe._retn ();\n";
+    write("::PortableServer::ServantBase_var _vesk_safe (_vesk_found);\n\n");
     undoing_on_failure(R"(
       _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
       GUB_TRY_CHECK;
@@ -205,13 +211,16 @@ class HomeEmitter final : private Emitter {
       _vesk_comp.in ()
       GUB_ENV_ARG_PARAMETER);
     )",
-                       R"(
-      this->component_map_.bind (_vesk_oid, _vesk_servant);
-      _vesk_safe._retn ();
+                       give_back);
+    write(R"(
+      GUB_CHECK;
+
+      ${component_servant} *_vesk_unbound = 0;
+      this->component_map_.unbind (_vesk_oid, _vesk_unbound);
+
     )");
-    write("GUB_CHECK;\n\n");
     call_raising(Home::REMOVE_COMPONENT,
-                 "_vesk_servant->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);",
+                 "_vesk_found->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);",
                  Component::PASSIVATE.raises, std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
   }
 
@@ -293,8 +302,8 @@ class HomeEmitter final : private Emitter {
     close_block();
   }
 
-  // Lets the container go of the component. Only the removal that holds its entry calls it, so the
-  // container is asked once for each component.
+  // Lets the container go of the component. Only the removal that claimed its entry calls it, so
+  // the container is asked once for each component.
   void passivate_component() const {
     define(Home::PASSIVATE_COMPONENT, "::PortableServer::ObjectId_var _vesk_oid;\n\n" +
                                           uninstall("_vesk_comp") + "GUB_CHECK;\n");

@@ -61,6 +61,10 @@ class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
     return_component(signature, failure);
   }
 
+  // A component that serves the executor is answered with the reference that its servant keeps
+  // from its activation. The container is not asked for it: a removal may let the servant go
+  // meanwhile, and the client then holds the reference of a removed component, as if the removal
+  // had come just after the finder.
   void traverse(SemanticGraph::HomeFinder& finder) override {
     const Signature signature = signature_of(finder);
     const std::string failure = failure_of(signature, Home::FINDER_FAILURE_EXCEPTION);
@@ -74,7 +78,7 @@ class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
 
     )");
     narrow_executor();
-    write("::PortableServer::ServantBase_var _vesk_found;\n\n");
+    write("${component_servant_var} _vesk_found;\n\n");
     for_each_component(R"(
       if (_vesk_entry.int_id_->_vesk_executor () == _vesk_comp.in ())
       {
@@ -87,9 +91,7 @@ class FactoryEmitter final : public Traversal::Node<SemanticGraph::HomeFactory>,
       if (_vesk_found.in () != 0)
       {
         ::CORBA::Object_var _vesk_obj =
-        this->container_->get_objref (
-        _vesk_found.in ()
-        GUB_ENV_ARG_PARAMETER);
+        _vesk_found->_get_component (GUB_ENV_SINGLE_ARG_PARAMETER);
         GUB_CHECK_RETURN (${component}::_nil ());
 
         return ${component}::_narrow (
