@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shop_fixture.hpp"
+#include "xov/PortableServer/Key_Adapters.h"
 
 namespace {
 
@@ -115,27 +116,6 @@ TEST_F(Home, RemovesAComponentOfItsOwnTypeOnly) {
   EXPECT_THROW(spare->configuration_complete(), CORBA::OBJECT_NOT_EXIST);
 }
 
-// A removal that the container refuses leaves the component as it was: serving, and the home's to
-// remove, which it then does once.
-TEST_F(Home, KeepsAComponentWhoseRemovalTheContainerRefuses) {
-  container.before_uninstalling = [refused = false]() mutable {
-    if (!std::exchange(refused, true)) {
-      throw CORBA::NO_RESOURCES();
-    }
-  };
-  const std::size_t installed = container.installed();
-
-  EXPECT_THROW(depot_home->remove_component(depot), CORBA::NO_RESOURCES);
-  EXPECT_EQ(container.installed(), installed);
-  EXPECT_NO_THROW(depot->configuration_complete());
-  EXPECT_EQ(take_journal(), Journal{});
-
-  depot_home->remove_component(depot);
-  EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
-  EXPECT_EQ(container.installed(), installed - 1);
-  EXPECT_THROW(depot_home->remove_component(depot), CORBA::BAD_PARAM);
-}
-
 TEST_F(Home, LeavesTheFacetOfARemovedComponentSafeToCall) {
   const Shop::Store_var market = store_home->open("market", 1);
   const Audit::Ledger_var books = market->provide_books();
@@ -178,6 +158,41 @@ TEST(FailingActivation, LeavesTheHomesAloneAndPassesOnTheException) {
     EXPECT_EQ(Trade::Supplier_var(depot->provide_dock())->deliver("tea"), 12);
     EXPECT_EQ(Shop::Store_var(store_home->open("corner", 4))->staff(), 4);
     EXPECT_EQ(journal, (Journal{"context", "activate", "deliver tea", "context", "activate"}));
+  }
+  journal.clear();
+}
+
+// A removal that the container refuses leaves the component as it was: serving, found, and the
+// home's to remove, which it then does once. So it does too where the home's map cannot bind
+// meanwhile, as where it cannot allocate an entry. Nothing of the component stays.
+TEST(RefusedRemoval, LeavesTheComponentTheHomesToRemoveLater) {
+  for (const bool map_binds : {true, false}) {
+    SCOPED_TRACE(map_binds ? "the map binds" : "the map binds nothing");
+    {
+      ShopPremises premises;
+      const std::size_t installed = premises.container.installed();
+      premises.container.before_uninstalling = [refused = false]() mutable {
+        if (!std::exchange(refused, true)) {
+          throw CORBA::NO_RESOURCES();
+        }
+      };
+
+      GUB_Hash_Map_refusing_binds() = !map_binds;
+      EXPECT_THROW(premises.store_home->remove_component(premises.store), CORBA::NO_RESOURCES);
+      GUB_Hash_Map_refusing_binds() = false;
+      EXPECT_EQ(premises.container.installed(), installed);
+      EXPECT_EQ(premises.store->staff(), 2);
+      EXPECT_TRUE(
+          Shop::Store_var(premises.store_home->find("corner"))->_is_equivalent(premises.store));
+      EXPECT_EQ(premises.container.installed(), installed);
+      EXPECT_EQ(take_journal(), Journal{});
+
+      premises.store_home->remove_component(premises.store);
+      EXPECT_EQ(take_journal(), (Journal{"passivate", "remove"}));
+      EXPECT_EQ(premises.container.installed(), installed - 1);
+      EXPECT_THROW(premises.store_home->remove_component(premises.store), CORBA::BAD_PARAM);
+    }
+    EXPECT_EQ(live_component_executors, 0);
   }
   journal.clear();
 }

@@ -1,5 +1,6 @@
 #include "many_clients.hpp"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <barrier>
@@ -209,6 +210,82 @@ Failures removals(const Targets& targets) {
   return failures;
 }
 
+// Whether `store` is gone, as a removed component is: every call of it raises OBJECT_NOT_EXIST.
+bool is_gone(Shop::Store_ptr store) {
+  try {
+    store->staff();
+    return false;
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    return true;
+  }
+}
+
+// Whether `home` still holds `store`: if it does, it removes it now.
+bool holds(Shop::Chain::StoreHome_ptr home, Shop::Store_ptr store) {
+  try {
+    home->remove_component(store);
+    return true;
+  } catch (const CORBA::BAD_PARAM&) {
+    return false;
+  }
+}
+
+// What the finders of a round found of `store`, which has gone by then: each found it, or another
+// component of its executor, which must serve and which is removed here; or it raised
+// OBJECT_NOT_EXIST, and found nothing. Then the home holds none of them.
+void check_found(const Targets& targets, Shop::Store_ptr store,
+                 const std::vector<Shop::Store_var>& found, Failures& failures) {
+  std::vector<Shop::Store_ptr> others;
+  for (const Shop::Store_var& answer : found) {
+    if (CORBA::is_nil(answer)) {
+      continue;
+    }
+    if (answer->_is_equivalent(store)) {
+      expect(is_gone(answer), failures, "a finder gave a removed store that still serves");
+    } else if (std::ranges::none_of(others,
+                                    [&](auto other) { return other->_is_equivalent(answer); })) {
+      others.push_back(answer.in());
+    }
+  }
+  for (const Shop::Store_ptr other : others) {
+    expect(other->staff() == FOUND_STAFF, failures, "a finder gave a store of another executor");
+    targets.store_home->remove_component(other);
+  }
+  others.push_back(store);
+  for (const Shop::Store_ptr gone : others) {
+    expect(!holds(targets.store_home, gone), failures, "the home holds a store that is gone");
+  }
+}
+
+// In each round, one client removes a new store while all the others find it.
+Failures finders(const Targets& targets, const std::string& tag) {
+  Failures failures;
+  for (int round = 0; round < FINDER_ROUNDS; ++round) {
+    const std::string name = item(tag, 0, round);
+    const Shop::Store_var store = targets.store_home->open(name.c_str(), FOUND_STAFF);
+    std::vector<Shop::Store_var> found(THREADS);
+    Failures found_amiss = at_once([&](int client, Failures& failures) {
+      if (client == 0) {
+        targets.store_home->remove_component(store);
+        return;
+      }
+      try {
+        found[client] = targets.store_home->find(name.c_str());
+        expect(!CORBA::is_nil(found[client]), failures, "a finder found no store " + name);
+      } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      }
+    });
+    try {
+      check_found(targets, store, found, found_amiss);
+    } catch (const CORBA::Exception& raised) {
+      found_amiss.push_back(std::string("raised ") + raised._name() + " after the finders of " +
+                            name);
+    }
+    failures.insert(failures.end(), found_amiss.begin(), found_amiss.end());
+  }
+  return failures;
+}
+
 }  // namespace
 
 std::string item(const std::string& tag, int client, int round) {
@@ -227,6 +304,8 @@ std::vector<std::string> call_at_once(Use use, const Targets& targets, const std
       return first_use(targets);
     case Use::REMOVALS:
       return removals(targets);
+    case Use::FINDERS:
+      return finders(targets, tag);
   }
   return {"no such use"};
 }

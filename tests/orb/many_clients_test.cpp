@@ -1,5 +1,6 @@
 #include "many_clients.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -114,6 +115,22 @@ TEST(ManyClients, RemoveOneComponentAtOnce) {
       each_depot.insert(each_depot.end(), {"context", "activate", "passivate", "remove"});
     }
     EXPECT_EQ(take_journal(), each_depot);
+    EXPECT_EQ(stage.container.installed(), installed);
+  });
+}
+
+// Where a client removes a component while others find it, the finders ask the container about no
+// servant that the removal let go. Each component that the finders made of the removed one's
+// executor is removed too, and its executor heard each step of its life once.
+TEST(ManyClients, FindAComponentThatAnotherClientRemoves) {
+  everywhere(Use::FINDERS, [](Stage& stage, std::size_t installed, Where) {
+    const Journal steps = take_journal();
+    const auto heard = [&steps](const char* step) { return std::ranges::count(steps, step); };
+    EXPECT_GE(heard("context"), ManyClients::FINDER_ROUNDS);
+    for (const char* step : {"activate", "passivate", "remove"}) {
+      EXPECT_EQ(heard(step), heard("context"))
+          << "executors heard " << step << " once for each context";
+    }
     EXPECT_EQ(stage.container.installed(), installed);
   });
 }

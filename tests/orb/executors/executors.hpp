@@ -71,6 +71,8 @@ class NamedExecutor : public Executor<Interface> {
 };
 
 // A component's executor, which keeps its context and notes each step of its life in the journal.
+// A finder may make several components of one executor at once, each of which gives it a context:
+// it keeps the last one given.
 template <typename Base, typename Context>
 class SessionExecutor : public Base {
  public:
@@ -79,22 +81,31 @@ class SessionExecutor : public Base {
   ~SessionExecutor() override { --live_component_executors; }
 
   void set_session_context(Components::SessionContext_ptr context) override {
-    context_ = Context::_narrow(context);
+    {
+      const std::lock_guard guard(context_lock_);
+      context_ = Context::_narrow(context);
+    }
     note("context");
   }
   void ccm_activate() override {
     note("activate");
     if (while_activating) {
-      while_activating(context_.in());
+      while_activating(context().in());
     }
   }
   void ccm_passivate() override { note("passivate"); }
   void ccm_remove() override { write_journal("remove"); }
 
  protected:
-  typename Context::_var_type context_;
+  typename Context::_var_type context() {
+    const std::lock_guard guard(context_lock_);
+    return Context::_duplicate(context_.in());
+  }
 
  private:
+  typename Context::_var_type context_;
+  std::mutex context_lock_;
+
   static void note(const std::string& step) {
     write_journal(step);
     take_step(step);

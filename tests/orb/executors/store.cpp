@@ -13,7 +13,7 @@ class StoreExecutor final
     return make_till_executor();
   }
   Trade::CCM_Till_ptr get_back() override { return make_till_executor(); }
-  Audit::CCM_Ledger_ptr get_books() override { return make_ledger_executor(context_); }
+  Audit::CCM_Ledger_ptr get_books() override { return make_ledger_executor(context()); }
 
   CORBA::Long staff() override { return staff_; }
   void staff(CORBA::Long value) override { staff_ = value; }
@@ -23,16 +23,16 @@ class StoreExecutor final
 
   void sell(const char* item) override {
     const Shop::Sold_var event = new SoldEvent(item);
-    context_->push_sales(event);
+    context()->push_sales(event);
   }
 
   void report_missing(const char* item) override {
     const Shop::Missing_var event = new MissingEvent(item);
-    context_->push_shortages(event);
+    context()->push_shortages(event);
   }
 
   CORBA::Long order(const char* item) override {
-    const Trade::Supplier_var supplier = context_->get_connection_wholesaler();
+    const Trade::Supplier_var supplier = context()->get_connection_wholesaler();
     if (CORBA::is_nil(supplier)) {
       throw Trade::Refused("no wholesaler");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 
 #include "gub/Map_Entries.h"
 #include "gub/Synch.h"
@@ -9,13 +10,24 @@ struct XOV_ObjectId_Hash;
 template <typename>
 struct GUB_Equal_To;
 
-// A map from object identifiers, which binds each identifier once. Each operation holds `Lock`
-// while it runs; a walk over the entries holds nothing, so whoever walks holds mutex() around it.
+// For tests: while this holds, every map of object identifiers refuses to bind, as one that cannot
+// allocate an entry does.
+inline std::atomic<bool>& GUB_Hash_Map_refusing_binds() {
+  static std::atomic<bool> refusing(false);
+  return refusing;
+}
+
+// A map from object identifiers, which binds each identifier once, and keeps each entry where it
+// is until it is unbound. Each operation holds `Lock` while it runs; a walk over the entries holds
+// nothing, so whoever walks holds mutex() around it.
 template <typename Id, typename Value, typename Hash, typename Equal, typename Lock>
 class GUB_Hash_Map_Manager_Ex : public GUB_Map_Entries<Id, Value> {
  public:
   int bind(const Id& id, const Value& value) {
     const GUB_Guard<Lock> guard(lock_);
+    if (GUB_Hash_Map_refusing_binds()) {
+      return -1;
+    }
     if (this->find(same_as(id)) != this->end()) {
       return 1;
     }
