@@ -178,6 +178,16 @@ Failures first_use(const Targets& targets) {
   return failures;
 }
 
+// Whether `home` still holds `component`: if it does, it removes it now.
+bool holds(Components::CCMHome_ptr home, Components::CCMObject_ptr component) {
+  try {
+    home->remove_component(component);
+    return true;
+  } catch (const CORBA::BAD_PARAM&) {
+    return false;
+  }
+}
+
 // In each round, two clients and then eight remove one new depot at once. One of them removes it,
 // and the others find it gone. Then the home holds nothing of it.
 Failures removals(const Targets& targets) {
@@ -199,11 +209,7 @@ Failures removals(const Targets& targets) {
       expect(removed == 1, found,
              std::to_string(removed) + " of " + std::to_string(clients) +
                  " clients removed one depot");
-      try {
-        targets.depot_home->remove_component(depot);
-        found.push_back("a removed depot was removed again");
-      } catch (const CORBA::BAD_PARAM&) {
-      }
+      expect(!holds(targets.depot_home, depot), found, "a removed depot was removed again");
       failures.insert(failures.end(), found.begin(), found.end());
     }
   }
@@ -217,16 +223,6 @@ bool is_gone(Shop::Store_ptr store) {
     return false;
   } catch (const CORBA::OBJECT_NOT_EXIST&) {
     return true;
-  }
-}
-
-// Whether `home` still holds `store`: if it does, it removes it now.
-bool holds(Shop::Chain::StoreHome_ptr home, Shop::Store_ptr store) {
-  try {
-    home->remove_component(store);
-    return true;
-  } catch (const CORBA::BAD_PARAM&) {
-    return false;
   }
 }
 
