@@ -62,7 +62,8 @@ inline std::string uninstall_dropping_exceptions(std::string_view reference) {
   return dropping_exceptions("::PortableServer::ObjectId_var _vesk_oid;\n" + uninstall(reference));
 }
 
-// Opens the loop of for_each_component.
+// Opens the loop of for_each_component, which passes over an entry that a removal or a create has
+// claimed: it names no servant.
 inline constexpr std::string_view WALK_COMPONENTS = R"(
   ${component_map}::iterator _vesk_end =
   this->component_map_.end ();
@@ -74,14 +75,10 @@ inline constexpr std::string_view WALK_COMPONENTS = R"(
   {
     ${component_map}::ENTRY &_vesk_entry = *_vesk_iter;
 
-)";
-
-// Goes on to the next entry of for_each_component where a removal has claimed this one.
-inline constexpr std::string_view UNCLAIMED_ONLY = R"(
-  if (_vesk_entry.int_id_ == 0)
-  {
-    continue;
-  }
+    if (_vesk_entry.int_id_ == 0)
+    {
+      continue;
+    }
 
 )";
 
@@ -157,12 +154,10 @@ class Emitter : public EmitterBase {
   }
 
   // For a home: runs `body` on each component servant that it holds, which is
-  // `_vesk_entry.int_id_`, with nothing else that is written to the map meanwhile. An entry that a
-  // removal has claimed names no servant, and is passed over.
+  // `_vesk_entry.int_id_`, with nothing else that is written to the map meanwhile.
   void for_each_component(std::string_view body) const {
-    write(locked(HOME_LOCK, std::string(WALK_COMPONENTS) +
-                                std::string(without_opening_lines(UNCLAIMED_ONLY)) +
-                                std::string(without_opening_lines(body)) + "}\n") +
+    write(locked(HOME_LOCK,
+                 std::string(WALK_COMPONENTS) + std::string(without_opening_lines(body)) + "}\n") +
           "\n");
   }
 

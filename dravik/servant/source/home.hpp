@@ -195,13 +195,9 @@ class HomeEmitter final : private Emitter {
   }
 
   // With the claim in hand: the component's remove and the container's uninstall; then the entry
-  // leaves the map, which allocates nothing, and the executor becomes passive. Where the remove or
-  // the uninstall fails, the claim is given back: the entry names the servant again, and the map
-  // holds its reference again. That is an assignment under the lock, which allocates nothing and
-  // which nothing can refuse.
+  // leaves the map, and the executor becomes passive. Where the remove or the uninstall fails, the
+  // claim is given back.
   void let_go() const {
-    const std::string give_back =
-        locked(HOME_LOCK, "_vesk_claimed->int_id_ = _vesk_found;\n") + "\n_vesk_safe._retn ();\n";
     write("::PortableServer::ServantBase_var _vesk_safe (_vesk_found);\n\n");
     undoing_on_failure(R"(
       _vesk_comp->remove (GUB_ENV_SINGLE_ARG_PARAMETER);
@@ -211,24 +207,22 @@ class HomeEmitter final : private Emitter {
       _vesk_comp.in ()
       GUB_ENV_ARG_PARAMETER);
     )",
-                       give_back);
-    write(R"(
-      GUB_CHECK;
-
-      ${component_servant} *_vesk_unbound = 0;
-      this->component_map_.unbind (_vesk_oid, _vesk_unbound);
-
-    )");
+                       keep_claimed("_vesk_found"));
+    write("GUB_CHECK;\n\n" + unbind_claimed("_vesk_oid"));
     call_raising(Home::REMOVE_COMPONENT,
                  "_vesk_found->_vesk_passivate (GUB_ENV_SINGLE_ARG_PARAMETER);",
                  Component::PASSIVATE.raises, std::string(Home::REMOVE_FAILURE_EXCEPTION) + " ()");
   }
 
-  // From here until its passivation, the map holds a reference to the component's servant. An
-  // executor that the home's executor failed to make, or made of another type, is refused. A
-  // component that then fails to become active, or to be kept, is uninstalled again before the
-  // failure is passed on, and its servant released: nothing of it stays in the container. What
-  // the activation raised is passed on as it was, even where the uninstall fails too.
+  // Every step that can fail comes before the executor hears of the activation, or undoes all that
+  // was done before it. So the component is installed, and its entry bound claimed, naming no
+  // servant, which every other call passes over; only once the activation has succeeded does the
+  // entry name the servant, and the map hold its reference until the passivation. An executor that
+  // the home's executor failed to make, or made of another type, is refused. A component whose
+  // reference cannot be narrowed or kept is uninstalled again, with nothing else made. One that
+  // fails to become active has undone what its activation made; its entry is unbound, while
+  // _vesk_oid still holds its identifier, and then it is uninstalled. What the activation raised is
+  // passed on as it was, even where the uninstall fails too.
   void activate_component() const {
     open_definition(Home::ACTIVATE_COMPONENT);
     write(R"(
@@ -271,20 +265,19 @@ class HomeEmitter final : private Emitter {
 
     )");
     undoing_on_failure(R"(
-      _vesk_svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);
-      GUB_TRY_CHECK;
-
       _vesk_ho =
       ${component}::_narrow (
       _vesk_objref.in ()
       GUB_ENV_ARG_PARAMETER);
     )",
-                       dropping_exceptions(UNINSTALL_COMPONENT) + "\n");
+                       UNINSTALL_DROPPING_EXCEPTIONS);
     write(R"(
       GUB_CHECK_RETURN (${component}::_nil ());
 
+      ${component_map}::ENTRY *_vesk_claimed = 0;
+
       if (::CORBA::is_nil (_vesk_ho.in ())
-      || this->component_map_.bind (_vesk_oid.in (), _vesk_svt) != 0)
+      || this->component_map_.bind (_vesk_oid.in (), 0, _vesk_claimed) != 0)
       {
     )");
     write(UNINSTALL_COMPONENT);
@@ -296,9 +289,11 @@ class HomeEmitter final : private Emitter {
         ${component}::_nil ());
       }
 
-      _vesk_safe._retn ();
-      return _vesk_ho._retn ();
     )");
+    undoing_on_failure("_vesk_svt->_vesk_activate (GUB_ENV_SINGLE_ARG_PARAMETER);\n",
+                       unbind_claimed("_vesk_oid.in ()") + UNINSTALL_DROPPING_EXCEPTIONS);
+    write("GUB_CHECK_RETURN (${component}::_nil ());\n\n" + keep_claimed("_vesk_svt") +
+          "return _vesk_ho._retn ();\n");
     close_block();
   }
 
@@ -336,8 +331,25 @@ class HomeEmitter final : private Emitter {
     close_block();
   }
 
-  // Undoes what install_component did for the component of `objref` and `oid`.
+  // Lets the claimed entry name `servant`, and the map hold the reference that _vesk_safe holds:
+  // an assignment under the lock, which allocates nothing and which nothing can refuse.
+  static std::string keep_claimed(std::string_view servant) {
+    return locked(HOME_LOCK, "_vesk_claimed->int_id_ = " + std::string(servant) + ";\n") +
+           "\n_vesk_safe._retn ();\n";
+  }
+
+  // Takes the claimed entry of identifier `oid` out of the map, which allocates nothing. Only its
+  // claimer unbinds it, and no other entry has that identifier.
+  static std::string unbind_claimed(std::string_view oid) {
+    return "${component_servant} *_vesk_unbound = 0;\nthis->component_map_.unbind (" +
+           std::string(oid) + ", _vesk_unbound);\n\n";
+  }
+
+  // Undoes what install_component did for the component of `objref` and `oid`, and in the second
+  // form drops what the container raises.
   inline static const std::string UNINSTALL_COMPONENT = uninstall("_vesk_objref.in ()");
+  inline static const std::string UNINSTALL_DROPPING_EXCEPTIONS =
+      dropping_exceptions(UNINSTALL_COMPONENT) + "\n";
 
   const Block& block_;
 };

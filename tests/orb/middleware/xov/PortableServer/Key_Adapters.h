@@ -23,7 +23,8 @@ inline std::atomic<bool>& GUB_Hash_Map_refusing_binds() {
 template <typename Id, typename Value, typename Hash, typename Equal, typename Lock>
 class GUB_Hash_Map_Manager_Ex : public GUB_Map_Entries<Id, Value> {
  public:
-  int bind(const Id& id, const Value& value) {
+  // Hands out the new entry where it binds.
+  int bind(const Id& id, const Value& value, typename GUB_Map_Entries<Id, Value>::ENTRY*& entry) {
     const GUB_Guard<Lock> guard(lock_);
     if (GUB_Hash_Map_refusing_binds()) {
       return -1;
@@ -32,6 +33,7 @@ class GUB_Hash_Map_Manager_Ex : public GUB_Map_Entries<Id, Value> {
       return 1;
     }
     this->entries_.push_back({id, value});
+    entry = &this->entries_.back();
     return 0;
   }
 
