@@ -171,7 +171,7 @@ TEST(RefusedRemoval, LeavesTheComponentTheHomesToRemoveLater) {
     {
       ShopPremises premises;
       const std::size_t installed = premises.container.installed();
-      premises.container.before_uninstalling = [refused = false]() mutable {
+      premises.container.before_uninstalling = [refused = false](CORBA::Object_ptr) mutable {
         if (!std::exchange(refused, true)) {
           throw CORBA::NO_RESOURCES();
         }

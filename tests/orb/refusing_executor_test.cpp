@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "shop_fixture.hpp"
+#include "xov/PortableServer/Key_Adapters.h"
 
 namespace {
 
@@ -220,4 +221,67 @@ TEST(RefusingExecutor, LeavesNoFacetToAClientThatAskedForItMeanwhile) {
   }
   EXPECT_EQ(live_component_executors, 0);
   journal.clear();
+}
+
+// A create of a depot whose executor asks its own component for a facet and a consumer as it
+// becomes active fails where ccm_activate raises, or where the home's map cannot bind; in each row
+// the container may refuse to uninstall the component too. The client hears CreateFailure for the
+// first, even where the uninstall fails too, and INTERNAL or what the uninstall raised for the
+// second. Nothing of the depot stays, and its executor hears ccm_passivate for each ccm_activate
+// that it took, which is none; only a component that the container would not uninstall stays
+// installed, unknown to its home, until the container ends.
+TEST(RefusedCreate, LeavesNothingOfWhatTheActivationMade) {
+  const struct Row {
+    std::string refused;
+    bool activation_refused;
+    bool bind_refused;
+    bool uninstall_refused;
+    std::string raised;
+    Journal journal;
+    std::size_t kept;  // Components that stay installed until the container ends.
+  } rows[] = {
+      {"ccm_activate", true, false, false, "CreateFailure", {"context", "activate", "remove"}, 0},
+      {"the bind", false, true, false, "INTERNAL", {"context", "remove"}, 0},
+      {"ccm_activate, uninstall", true, false, true, "CreateFailure", {"context", "activate"}, 1},
+      {"the bind, uninstall", false, true, true, "NO_RESOURCES", {"context"}, 1},
+  };
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.refused + " refused");
+    {
+      VESK::Session_Container container(the_orb());
+      const DepotHome_var depot_home =
+          install_home<DepotHome>(container, createDepotHome_Servant, make_depot_home_executor());
+      const std::size_t installed = container.installed();
+      journal.clear();
+
+      while_activating = [&row](Components::SessionContext_ptr context) {
+        const Depot_var self = Depot::_narrow(CORBA::Object_var(context->get_CCM_object()));
+        Trade::Supplier_var(self->provide_dock());
+        Shop::SoldConsumer_var(self->get_consumer_sales());
+        if (row.activation_refused) {
+          throw Components::CCMException();
+        }
+      };
+      if (row.uninstall_refused) {
+        container.before_uninstalling = [](CORBA::Object_ptr object) {
+          if (object->_is_a(Depot::_PD_repoId)) {
+            throw CORBA::NO_RESOURCES();
+          }
+        };
+      }
+      GUB_Hash_Map_refusing_binds() = row.bind_refused;
+      EXPECT_EQ(outcome([&depot_home] { Depot_var(depot_home->create()); }), row.raised);
+      GUB_Hash_Map_refusing_binds() = false;
+      container.before_uninstalling = nullptr;
+      while_activating = nullptr;
+
+      EXPECT_EQ(container.installed(), installed + row.kept);
+      EXPECT_EQ(live_docks, 0);
+      EXPECT_EQ(live_component_executors, row.kept);
+      EXPECT_EQ(take_journal(), row.journal);
+    }
+    EXPECT_EQ(live_component_executors, 0);
+    EXPECT_EQ(take_journal(), row.kept == 0 ? Journal{} : Journal{"remove"});
+  }
 }

@@ -4,6 +4,10 @@ namespace {
 
 class Dock final : public Executor<Trade::CCM_Supplier> {
  public:
+  Dock() { ++live_docks; }
+  Dock(const Dock&) = delete;
+  ~Dock() override { --live_docks; }
+
   CORBA::Long deliver(const char* item) override {
     write_journal(std::string("deliver ") + item);
     return 12;

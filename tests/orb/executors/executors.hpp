@@ -39,8 +39,9 @@ inline std::function<void(const std::string& step)> at_step;
 // sets it.
 inline std::function<void(Components::SessionContext_ptr context)> while_activating;
 
-// How many component executors there are.
+// How many component executors there are, and how many executors of a depot's facet.
 inline std::atomic<int> live_component_executors = 0;
+inline std::atomic<int> live_docks = 0;
 
 inline void take_step(const std::string& step) {
   if (at_step) {

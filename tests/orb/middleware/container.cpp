@@ -63,7 +63,7 @@ void Session_Container::uninstall_component(CORBA::Object_ptr component,
                                             PortableServer::ObjectId_out id)
     GUB_THROW_SPEC((CORBA::SystemException)) {
   if (before_uninstalling) {
-    before_uninstalling();
+    before_uninstalling(component);
   }
   id = unless_refused("uninstall an object that is not installed", [component] {
     PortableServer::ObjectId_var installed = adapter->reference_to_id(component);

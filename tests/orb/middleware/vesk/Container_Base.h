@@ -33,9 +33,9 @@ class Session_Container {
   // For tests: how many servants are installed now.
   std::size_t installed() const { return installed_; }
 
-  // For tests: called before a component is uninstalled, to refuse it by raising, and once it is,
-  // to fail after all.
-  std::function<void()> before_uninstalling;
+  // For tests: called with the object before it is uninstalled, to refuse it by raising, and once
+  // it is, to fail after all.
+  std::function<void(CORBA::Object_ptr object)> before_uninstalling;
   std::function<void()> after_uninstalling;
 
  private:
