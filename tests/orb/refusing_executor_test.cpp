@@ -47,6 +47,11 @@ const Operation remove_component{"remove_component", [](Homes& homes) -> Call {
                                    return [&homes, depot] { homes.depot->remove_component(depot); };
                                  }};
 
+// The depot whose executor was given `context`.
+Depot_ptr depot_of(Components::SessionContext_ptr context) {
+  return Depot::_narrow(CORBA::Object_var(context->get_CCM_object()));
+}
+
 // The name of what `call` raised, or nothing.
 std::string outcome(const Call& call) {
   try {
@@ -161,7 +166,7 @@ TEST(RefusingExecutor, TakesWhatItMadeWhileActivatingWithIt) {
 
       CORBA::Object_var made;
       while_activating = [&](Components::SessionContext_ptr context) {
-        const Depot_var self = Depot::_narrow(CORBA::Object_var(context->get_CCM_object()));
+        const Depot_var self = depot_of(context);
         made = row.make(self, store);
         throw Components::CCMException();
       };
@@ -199,7 +204,7 @@ TEST(RefusingExecutor, LeavesNoFacetToAClientThatAskedForItMeanwhile) {
       }
     };
     while_activating = [&](Components::SessionContext_ptr context) {
-      const Depot_var self = Depot::_narrow(CORBA::Object_var(context->get_CCM_object()));
+      const Depot_var self = depot_of(context);
       client = std::thread([&raised, self] {
         try {
           Trade::Supplier_var(self->provide_dock());
@@ -256,7 +261,7 @@ TEST(RefusedCreate, LeavesNothingOfWhatTheActivationMade) {
       journal.clear();
 
       while_activating = [&row](Components::SessionContext_ptr context) {
-        const Depot_var self = Depot::_narrow(CORBA::Object_var(context->get_CCM_object()));
+        const Depot_var self = depot_of(context);
         Trade::Supplier_var(self->provide_dock());
         Shop::SoldConsumer_var(self->get_consumer_sales());
         if (row.activation_refused) {
